@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Byte-string helpers shared by every reader and writer; one byte is one character.
+namespace Text {
+
+// Lenient decimal number: leading blanks skipped, an optional sign and digits taken,
+// anything else stops; no digits gives 0; values beyond 32 bits saturate.
+int32_t toInt32(std::string_view text);
+
+// Lenient hexadecimal number with the same rules (digits 0-9, A-F in either case).
+int32_t hexToInt32(std::string_view text);
+
+std::string upper(std::string_view text);
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+
+// The last n characters (the whole text when it is shorter).
+std::string right(const std::string& text, size_t n);
+
+} // namespace Text

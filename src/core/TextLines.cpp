@@ -1,0 +1,148 @@
+#include "core/App.h"
+#include "core/Text.h"
+
+namespace {
+constexpr char CR = 13;
+constexpr char LF = 10;
+constexpr char TAB = 9;
+
+bool isWordDelimiter(char c) { return c == ' ' || c == '=' || c == TAB; }
+} // namespace
+
+int32_t App::gmDetermineEOL_Delimiter(const FolderItemPtr& file) {
+    if (!file)
+        return EOL_UNKNOWN;
+    std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
+    if (!stream)
+        return EOL_UNKNOWN;
+    bool sawCR = false;
+    bool sawLF = false;
+    int32_t result = EOL_UNKNOWN;
+    while (!stream->eof()) {
+        char c = static_cast<char>(stream->readByte());
+        if (c == CR) {
+            sawCR = true;
+        } else if (c == LF) {
+            sawLF = true;
+        } else if (sawCR || sawLF) {
+            result = (sawCR && sawLF) ? EOL_CRLF : (sawCR ? EOL_CR : EOL_LF);
+            break;
+        }
+    }
+    stream->close();
+    return result;
+}
+
+std::string App::gmReadLine(BinaryStream& stream, int32_t eol) {
+    std::string line;
+    while (!stream.eof()) {
+        char c = static_cast<char>(stream.readByte());
+        if (c == LF) {
+            if (eol == EOL_LF || eol == EOL_CRLF)
+                break;
+            continue;
+        }
+        if (c == CR) {
+            if (eol == EOL_CR)
+                break;
+            continue;
+        }
+        if (line.size() < static_cast<size_t>(MaxLineLength))
+            line += c;
+    }
+    return gEliminateEmptyInputColumns ? gmEliminateEmptyColumns(line) : line;
+}
+
+void App::gmWriteLine(BinaryStream& stream, int32_t eol, const std::string& text) {
+    const char* end = eol == EOL_LF ? "\n" : (eol == EOL_CR ? "\r" : "\r\n");
+    stream.write(text + end);
+}
+
+std::string App::gmWort(const std::string& text, int32_t n) {
+    if (n < 1)
+        return {};
+    size_t pos = 0;
+    std::string word;
+    for (int32_t i = 1; i <= n; ++i) {
+        while (pos < text.size() && isWordDelimiter(text[pos]))
+            ++pos;
+        word.clear();
+        size_t start = pos;
+        while (pos < text.size() && !isWordDelimiter(text[pos]))
+            ++pos;
+        word = text.substr(start, pos - start);
+    }
+    return word;
+}
+
+std::string App::gmSpalte(const std::string& text, int32_t n) {
+    if (n < 1)
+        return {};
+    size_t pos = 0;
+    std::string column;
+    for (int32_t i = 1; i <= n; ++i) {
+        if (pos < text.size() && text[pos] == TAB)
+            ++pos;
+        column.clear();
+        if (pos < text.size() && text[pos] != TAB) {
+            size_t end = text.find(TAB, pos);
+            if (end == std::string::npos)
+                end = text.size();
+            column = text.substr(pos, end - pos);
+            pos = end;
+        }
+    }
+    return column;
+}
+
+std::string App::gmEliminateEmptyColumns(const std::string& text) {
+    if (text.find(TAB) == std::string::npos)
+        return text;
+    std::string out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(TAB, start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start) {
+            if (!out.empty())
+                out += TAB;
+            out.append(text, start, end - start);
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string App::gmSpaceFormat(int32_t number, int32_t width) {
+    std::string s = std::to_string(number);
+    if (width > 0 && s.size() < static_cast<size_t>(width))
+        s.insert(0, static_cast<size_t>(width) - s.size(), ' ');
+    return s;
+}
+
+std::string App::gmColorToHexString(Color c) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string s;
+    for (int v : {redOf(c), greenOf(c), blueOf(c)}) {
+        s += digits[(v >> 4) & 15];
+        s += digits[v & 15];
+    }
+    return s;
+}
+
+Color App::gmHexStringToColor(const std::string& text) {
+    int channel[3];
+    for (size_t i = 0; i < 3; ++i) {
+        std::string pair = text.size() > i * 2 ? text.substr(i * 2, 2) : std::string();
+        if (pair.empty())
+            pair = "FF";
+        channel[i] = Text::hexToInt32(Text::upper(pair));
+    }
+    return rgb(channel[0], channel[1], channel[2]);
+}
+
+std::string App::gmGetFileNameFromPath(const std::string& path) {
+    size_t colon = path.rfind(':');
+    return colon == std::string::npos ? path : path.substr(colon + 1);
+}

@@ -1,0 +1,169 @@
+#include "platform/BinaryStream.h"
+#include "platform/FolderItem.h"
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+constexpr int64_t BufferSize = 64 * 1024;
+}
+
+struct BinaryStream::Impl {
+    std::unique_ptr<QFile> reader;
+    std::unique_ptr<QSaveFile> writer;
+    int64_t length = 0;
+    // Reading: a window of the file starting at bufferStart.
+    std::string buffer;
+    int64_t bufferStart = 0;
+    int64_t bufferPos = 0;
+    bool failed = false;
+    bool closed = false;
+};
+
+BinaryStream::BinaryStream(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+BinaryStream::~BinaryStream() {
+    // A stream dropped without close() must not replace the target with a partial file.
+    if (impl_->writer && !impl_->closed)
+        impl_->writer->cancelWriting();
+}
+
+std::unique_ptr<BinaryStream> BinaryStream::open(const FolderItem& file) {
+    if (!file.exists() || file.isFolder())
+        return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->reader = std::make_unique<QFile>(QString::fromStdString(file.hostPath()));
+    if (!impl->reader->open(QIODevice::ReadOnly))
+        return nullptr;
+    impl->length = impl->reader->size();
+    return std::unique_ptr<BinaryStream>(new BinaryStream(std::move(impl)));
+}
+
+std::unique_ptr<BinaryStream> BinaryStream::create(const FolderItem& file, const std::string&) {
+    if (file.isFolder())
+        return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->writer = std::make_unique<QSaveFile>(QString::fromStdString(file.hostPath()));
+    if (!impl->writer->open(QIODevice::WriteOnly))
+        return nullptr;
+    return std::unique_ptr<BinaryStream>(new BinaryStream(std::move(impl)));
+}
+
+bool BinaryStream::isWriting() const { return impl_->writer != nullptr; }
+
+bool BinaryStream::fill() {
+    Impl& s = *impl_;
+    if (!s.reader || s.closed)
+        return false;
+    int64_t pos = s.bufferStart + s.bufferPos;
+    if (pos >= s.length)
+        return false;
+    if (!s.reader->seek(pos))
+        return false;
+    s.buffer.resize(static_cast<size_t>(std::min(BufferSize, s.length - pos)));
+    int64_t got = s.reader->read(s.buffer.data(), static_cast<qint64>(s.buffer.size()));
+    if (got <= 0) {
+        s.buffer.clear();
+        s.length = pos; // the file shrank or failed: treat what we have as its end
+        return false;
+    }
+    s.buffer.resize(static_cast<size_t>(got));
+    s.bufferStart = pos;
+    s.bufferPos = 0;
+    return true;
+}
+
+std::string BinaryStream::read(int64_t n) {
+    std::string out;
+    if (n <= 0 || !impl_->reader)
+        return out;
+    n = std::min(n, std::max<int64_t>(0, length() - position()));
+    out.reserve(static_cast<size_t>(n));
+    while (static_cast<int64_t>(out.size()) < n) {
+        Impl& s = *impl_;
+        if (s.bufferPos >= static_cast<int64_t>(s.buffer.size()) && !fill())
+            break;
+        int64_t take = std::min<int64_t>(n - static_cast<int64_t>(out.size()),
+                                         static_cast<int64_t>(s.buffer.size()) - s.bufferPos);
+        out.append(s.buffer, static_cast<size_t>(s.bufferPos), static_cast<size_t>(take));
+        s.bufferPos += take;
+    }
+    return out;
+}
+
+uint8_t BinaryStream::readByte() {
+    Impl& s = *impl_;
+    if (s.bufferPos >= static_cast<int64_t>(s.buffer.size()) && !fill())
+        return 0;
+    return static_cast<uint8_t>(s.buffer[static_cast<size_t>(s.bufferPos++)]);
+}
+
+uint16_t BinaryStream::readUInt16() {
+    uint16_t a = readByte();
+    uint16_t b = readByte();
+    return littleEndian_ ? static_cast<uint16_t>(a | (b << 8)) : static_cast<uint16_t>((a << 8) | b);
+}
+
+int16_t BinaryStream::readInt16() { return static_cast<int16_t>(readUInt16()); }
+
+uint32_t BinaryStream::readUInt32() {
+    uint32_t a = readUInt16();
+    uint32_t b = readUInt16();
+    return littleEndian_ ? (a | (b << 16)) : ((a << 16) | b);
+}
+
+int32_t BinaryStream::readInt32() { return static_cast<int32_t>(readUInt32()); }
+
+void BinaryStream::write(const std::string& bytes) {
+    Impl& s = *impl_;
+    if (!s.writer || s.closed || s.failed)
+        return;
+    if (s.writer->write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+        static_cast<qint64>(bytes.size()))
+        s.failed = true;
+    else
+        s.length += static_cast<int64_t>(bytes.size());
+}
+
+int64_t BinaryStream::position() const {
+    if (impl_->writer)
+        return impl_->length;
+    return impl_->bufferStart + impl_->bufferPos;
+}
+
+void BinaryStream::setPosition(int64_t position) {
+    Impl& s = *impl_;
+    if (!s.reader)
+        return;
+    position = std::clamp<int64_t>(position, 0, s.length);
+    if (position >= s.bufferStart && position < s.bufferStart + static_cast<int64_t>(s.buffer.size())) {
+        s.bufferPos = position - s.bufferStart;
+        return;
+    }
+    s.buffer.clear();
+    s.bufferStart = position;
+    s.bufferPos = 0;
+}
+
+int64_t BinaryStream::length() const { return impl_->length; }
+
+bool BinaryStream::eof() const { return position() >= impl_->length; }
+
+bool BinaryStream::close() {
+    Impl& s = *impl_;
+    if (s.closed)
+        return !s.failed;
+    s.closed = true;
+    if (s.reader) {
+        s.reader->close();
+        return true;
+    }
+    if (s.failed) {
+        s.writer->cancelWriting();
+        s.writer->commit();
+        return false;
+    }
+    if (!s.writer->commit())
+        s.failed = true;
+    return !s.failed;
+}

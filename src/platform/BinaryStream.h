@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class FolderItem;
+
+// A byte stream on a file, for reading or for writing.
+// Writing goes to a temporary file that replaces the target only on a successful close;
+// a failed write or close leaves the previous file as it was and close() says so.
+class BinaryStream {
+  public:
+    ~BinaryStream();
+    BinaryStream(const BinaryStream&) = delete;
+    BinaryStream& operator=(const BinaryStream&) = delete;
+
+    // No stream for a missing item, a folder or a file that cannot be read.
+    static std::unique_ptr<BinaryStream> open(const FolderItem& file);
+    // The file type name is kept for the dialogs; Linux files carry no type codes.
+    static std::unique_ptr<BinaryStream> create(const FolderItem& file, const std::string& fileTypeName);
+
+    bool littleEndian() const { return littleEndian_; }
+    void setLittleEndian(bool on) { littleEndian_ = on; }
+
+    // Reads up to n bytes; fewer at the end of the stream, none for n <= 0.
+    std::string read(int64_t n);
+    uint8_t readByte();
+    uint16_t readUInt16();
+    int16_t readInt16();
+    uint32_t readUInt32();
+    int32_t readInt32();
+
+    void write(const std::string& bytes);
+
+    int64_t position() const;
+    void setPosition(int64_t position);
+    int64_t length() const;
+    bool eof() const;
+
+    // For a written stream: true when every byte reached the target file.
+    bool close();
+    bool isWriting() const;
+
+  private:
+    struct Impl;
+    explicit BinaryStream(std::unique_ptr<Impl> impl);
+    bool fill();
+    std::unique_ptr<Impl> impl_;
+    bool littleEndian_ = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+#include "platform/Color.h"
+#include <cstdint>
+#include <string>
+
+class Picture;
+
+// The drawing context of a picture. Coordinates are pixels from the top left corner;
+// text is drawn with its baseline at y.
+class Graphics {
+  public:
+    explicit Graphics(Picture& target) : target_(target) {}
+
+    int32_t width() const;
+    int32_t height() const;
+
+    Color foreColor() const { return foreColor_; }
+    void setForeColor(Color c) { foreColor_ = c; }
+    int32_t penWidth() const { return penWidth_; }
+    void setPenWidth(int32_t w) { penWidth_ = w; }
+    int32_t penHeight() const { return penHeight_; }
+    void setPenHeight(int32_t h) { penHeight_ = h; }
+    bool bold() const { return bold_; }
+    void setBold(bool on) { bold_ = on; }
+    int32_t textSize() const { return textSize_; }
+    void setTextSize(int32_t pt) { textSize_ = pt; }
+    const std::string& textFont() const { return textFont_; }
+    void setTextFont(const std::string& family) { textFont_ = family; }
+
+    void drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void drawRect(int32_t x, int32_t y, int32_t w, int32_t h);
+    void fillRect(int32_t x, int32_t y, int32_t w, int32_t h);
+    void clearRect(int32_t x, int32_t y, int32_t w, int32_t h); // to white
+    void drawRoundRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t ovalW, int32_t ovalH);
+    void fillRoundRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t ovalW, int32_t ovalH);
+    void drawOval(int32_t x, int32_t y, int32_t w, int32_t h);
+    void fillOval(int32_t x, int32_t y, int32_t w, int32_t h);
+
+    void drawString(const std::string& text, int32_t x, int32_t y);
+    int32_t stringWidth(const std::string& text) const;
+    int32_t textHeight() const;
+    int32_t textAscent() const;
+
+    // Draws the picture at x, y; a width or height below 0 takes the picture's own size,
+    // and the source rectangle (sw or sh below 0: the whole picture) is scaled to fit.
+    void drawPicture(const Picture& pic, int32_t x, int32_t y, int32_t w = -1, int32_t h = -1,
+                     int32_t sx = 0, int32_t sy = 0, int32_t sw = -1, int32_t sh = -1);
+
+    Color pixel(int32_t x, int32_t y) const;
+    void setPixel(int32_t x, int32_t y, Color c);
+
+    Picture& target() { return target_; }
+
+  private:
+    Picture& target_;
+    Color foreColor_ = 0;
+    int32_t penWidth_ = 1;
+    int32_t penHeight_ = 1;
+    bool bold_ = false;
+    int32_t textSize_ = 0; // 0: the system's size
+    std::string textFont_;
+};

@@ -1,0 +1,172 @@
+#include "platform/Paths.h"
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x >= 'a' && x <= 'z')
+            x = static_cast<unsigned char>(x - 32);
+        if (y >= 'a' && y <= 'z')
+            y = static_cast<unsigned char>(y - 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// The entry of folder named name: exactly, else the first one equal ignoring case.
+// Empty when there is none.
+fs::path findEntry(const fs::path& folder, const std::string& name) {
+    std::error_code ec;
+    fs::path exact = folder / name;
+    if (fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec)
+        return exact;
+    fs::directory_iterator it(folder, ec);
+    if (ec)
+        return {};
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            return {};
+        if (equalsIgnoringCase(it->path().filename().string(), name))
+            return it->path();
+    }
+    return {};
+}
+
+std::vector<std::string> split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find(sep, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+std::string& programFolderStore() {
+    static std::string folder;
+    return folder;
+}
+
+} // namespace
+
+namespace Paths {
+
+std::vector<std::string> volumeRoots() {
+    std::vector<std::string> roots;
+    if (const char* env = std::getenv("VORTHANE_VOLUME_ROOTS"); env && *env) {
+        for (const std::string& r : split(env, ':'))
+            if (!r.empty())
+                roots.push_back(fs::path(r).lexically_normal().string());
+        return roots;
+    }
+    const char* user = std::getenv("USER");
+    std::string u = user ? user : "";
+    if (!u.empty()) {
+        roots.push_back("/media/" + u);
+        roots.push_back("/run/media/" + u);
+    }
+    roots.push_back("/mnt");
+    roots.push_back("/Volumes");
+    return roots;
+}
+
+std::string hostFromColon(const std::string& colonPath) {
+    std::vector<std::string> parts = split(colonPath, ':');
+    if (parts.size() > 1 && parts.back().empty())
+        parts.pop_back(); // a trailing ':' only marks a folder
+    if (parts.empty() || parts.front().empty())
+        return {};
+    for (const std::string& p : parts)
+        if (p.empty() || p == "." || p == ".." || p.find('/') != std::string::npos ||
+            p.find('\0') != std::string::npos)
+            return {};
+
+    fs::path current;
+    for (const std::string& root : volumeRoots()) {
+        std::error_code ec;
+        if (!fs::is_directory(root, ec))
+            continue;
+        fs::path found = findEntry(root, parts.front());
+        if (!found.empty() && fs::is_directory(found, ec)) {
+            current = found;
+            break;
+        }
+    }
+    if (current.empty()) {
+        fs::path found = findEntry("/", parts.front());
+        if (found.empty())
+            return {};
+        current = found;
+    }
+    for (size_t i = 1; i < parts.size(); ++i) {
+        fs::path found = findEntry(current, parts[i]);
+        if (found.empty()) {
+            if (i + 1 < parts.size())
+                return {};
+            found = current / parts[i];
+        }
+        current = found;
+    }
+    return current.string();
+}
+
+std::string colonFromHost(const std::string& hostPath, bool isFolder) {
+    fs::path p = fs::path(hostPath).lexically_normal();
+    std::string s = p.string();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    if (s.empty() || s.front() != '/')
+        return {};
+    std::string rest;
+    for (const std::string& root : volumeRoots()) {
+        std::string prefix = root.back() == '/' ? root : root + "/";
+        if (s.size() > prefix.size() && s.compare(0, prefix.size(), prefix) == 0) {
+            rest = s.substr(prefix.size());
+            break;
+        }
+    }
+    if (rest.empty())
+        rest = s.substr(1);
+    if (rest.empty() || rest.find(':') != std::string::npos)
+        return {};
+    for (char& c : rest)
+        if (c == '/')
+            c = ':';
+    if (isFolder)
+        rest += ':';
+    return rest;
+}
+
+std::string programHostFolder() {
+    std::string& stored = programFolderStore();
+    if (stored.empty()) {
+        std::error_code ec;
+        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        if (!ec)
+            stored = exe.parent_path().string();
+    }
+    return stored;
+}
+
+void setProgramHostFolder(const std::string& hostFolder) { programFolderStore() = hostFolder; }
+
+std::string preferencesHostFolder() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        return xdg;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/.config";
+}
+
+} // namespace Paths

@@ -1,0 +1,83 @@
+#include "platform/QtHost.h"
+#include "platform/Paths.h"
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace {
+
+QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+// "special/CC2TXT;any file" becomes one dialog filter per type; a type without extension
+// (the game's own files have none) offers every file.
+QStringList dialogFilters(const std::string& filter, const QtHost::ExtensionsOfType& extensionsOf) {
+    QStringList filters;
+    for (const QString& name : latin1(filter).split(';', Qt::SkipEmptyParts)) {
+        std::string ext = extensionsOf ? extensionsOf(name.toLatin1().toStdString()) : std::string();
+        QStringList patterns;
+        for (const QString& e : latin1(ext).split(';', Qt::SkipEmptyParts))
+            patterns << "*" + e << "*" + e.toLower();
+        if (patterns.isEmpty())
+            patterns << "*";
+        filters << name + " (" + patterns.join(' ') + ")";
+    }
+    return filters;
+}
+
+QString startFolder(const FileDialogRequest& r) {
+    return r.initialFolder ? QString::fromStdString(r.initialFolder->hostPath()) : QString();
+}
+
+} // namespace
+
+void QtHost::messageBox(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString(), latin1(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool QtHost::askYesNo(const std::string& text, bool defaultYes) {
+    QMessageBox box(QMessageBox::Question, QString(), latin1(text), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+FolderItemPtr QtHost::fileDialog(const FileDialogRequest& r) {
+    QFileDialog dialog(QApplication::activeWindow(), latin1(r.title), startFolder(r));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+    if (!r.prompt.empty())
+        dialog.setLabelText(QFileDialog::LookIn, latin1(r.prompt));
+    if (!r.actionButtonCaption.empty())
+        dialog.setLabelText(QFileDialog::Accept, latin1(r.actionButtonCaption));
+    switch (r.kind) {
+    case FileDialogRequest::Kind::OpenFile:
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        break;
+    case FileDialogRequest::Kind::SaveFile:
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.selectFile(latin1(r.suggestedName));
+        break;
+    case FileDialogRequest::Kind::ChooseFolder:
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        break;
+    }
+    if (r.kind != FileDialogRequest::Kind::ChooseFolder && !r.filter.empty())
+        dialog.setNameFilters(dialogFilters(r.filter, extensionsOfType_));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return nullptr;
+    return FolderItem::fromHostPath(dialog.selectedFiles().front().toStdString());
+}
+
+void QtHost::beep() { QApplication::beep(); }
+
+void QtHost::setBusyCursor(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+}
