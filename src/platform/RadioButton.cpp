@@ -18,7 +18,13 @@ RadioButton::RadioButton(Window& window, int32_t index) : Control(window, index)
     auto* b = new QRadioButton;
     // Groups follow our parents, not Qt's: every control is a child of the content widget.
     b->setAutoExclusive(false);
-    QObject::connect(b, &QRadioButton::clicked, [this] { setValue(true); });
+    // Without Qt's exclusivity a click toggles: a click on the selected button keeps it selected.
+    QObject::connect(b, &QRadioButton::clicked, [this](bool checked) {
+        if (!checked)
+            button(*this)->setChecked(true);
+        else
+            selected();
+    });
     impl().widget = b;
     attach();
     allButtons().push_back(this);
@@ -42,8 +48,11 @@ bool RadioButton::value() const {
 void RadioButton::setValue(bool on) {
     bool was = value();
     button(*this)->setChecked(on);
-    if (!on || was)
-        return;
+    if (on && !was)
+        selected();
+}
+
+void RadioButton::selected() {
     for (RadioButton* other : allButtons())
         if (other != this && &other->window() == &window() &&
             other->parentControl() == parentControl() && other->parentPage() == parentPage())

@@ -13,4 +13,7 @@ class RadioButton : public Control {
     void setValue(bool on);
 
     std::function<void()> Action;
+
+  private:
+    void selected();
 };

@@ -170,11 +170,18 @@ void Window::setSize(int32_t w, int32_t h) {
     w = std::clamp(w, layout_.minWidth, std::max(layout_.minWidth, layout_.maxWidth));
     h = std::clamp(h, layout_.minHeight, std::max(layout_.minHeight, layout_.maxHeight));
     impl_->frame->resize(w, h + impl_->frame->menuHeight());
+    // A hidden window gets its resize event only when shown; the size counts now.
+    impl_->frame->placeChildren();
+    userResized();
 }
 
 void Window::userResized() {
     if (!made_ || impl_->settingSize || closed_)
         return;
+    if (width() == reportedWidth_ && height() == reportedHeight_)
+        return;
+    reportedWidth_ = width();
+    reportedHeight_ = height();
     if (Resized)
         Resized();
 }
@@ -217,6 +224,8 @@ void Window::close() {
 
 void Window::finishMaking() {
     made_ = true;
+    reportedWidth_ = width();
+    reportedHeight_ = height();
     if (Open)
         Open();
     if (layout_.visible && !closed_)

@@ -108,6 +108,8 @@ class Window {
     MenuItemPtr menuBar_;
     std::map<std::string, MenuHandler> menuHandlers_;
     std::function<std::unique_ptr<Window>()> releaseInstance_;
+    int32_t reportedWidth_ = 0;
+    int32_t reportedHeight_ = 0;
     bool made_ = false;
     bool closing_ = false;
     bool closed_ = false;
