@@ -1,0 +1,57 @@
+#include "battle/BattleClass.h"
+#include "core/App.h"
+#include "core/BattleMenuItems.h"
+#include "platform/Application.h"
+#include <functional>
+
+namespace {
+
+struct BattleMenu {
+    const char* className;
+    std::function<std::string(const BattleClass&)> text;
+    int32_t App::*count;
+};
+
+// One submenu in line with the battle list: items are reused, created or hidden, never removed.
+void fill(App& a, const BattleMenu& menu) {
+    if (!a.gBatNames)
+        return;
+    auto item = [&](int32_t k) { return Application::menuBar() ? Application::menuBar()->find(menu.className, k) : nullptr; };
+    int32_t& count = a.*(menu.count);
+    if (MenuItemPtr first = item(0))
+        first->setText(menu.text(*a.gBatNames));
+    BattlePtr battle = a.gBatNames->successor;
+    int32_t k = 1;
+    while (battle && k < MaxBattleMenuItems) {
+        MenuItemPtr existing = k < count ? item(k) : nullptr;
+        if (!existing) {
+            existing = MakeBattleMenuItem(menu.className);
+            if (!existing)
+                return;
+            ++count;
+        }
+        existing->setVisible(true);
+        existing->setText(menu.text(*battle));
+        battle = battle->successor;
+        ++k;
+    }
+    for (; k < count && k < MaxBattleMenuItems; ++k)
+        if (MenuItemPtr extra = item(k))
+            extra->setVisible(false);
+}
+
+} // namespace
+
+void App::InitBatnamesBattleMenu() {
+    const BattleMenu menus[] = {
+        {"MenuBatnamesBattle", [](const BattleClass& b) { return b.Name; }, &App::gBatnamesBattleMenuCount},
+        {"MenuSingleBattle",
+         [](const BattleClass& b) { return b.Name + "   (Battle 1" + std::to_string(b.CC2BattleNumber()) + ")"; },
+         &App::gSingleBattleMenuCount},
+        {"MenuOpsBattle",
+         [](const BattleClass& b) { return b.Name + "   (Battle " + std::to_string(b.CC2BattleNumber()) + ")"; },
+         &App::gOpsBattleMenuCount},
+    };
+    for (const BattleMenu& m : menus)
+        fill(*this, m);
+}

@@ -1,0 +1,86 @@
+#pragma once
+#include "battle/BattleClass.h"
+#include "platform/Canvas.h"
+#include "platform/ControlArray.h"
+#include "platform/EditField.h"
+#include "platform/GroupBox.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/PopupMenu.h"
+#include "platform/RadioButton.h"
+#include "platform/Rectangle.h"
+#include "platform/TabPanel.h"
+#include "platform/Window.h"
+
+// The battle editor's main window: one overview-map canvas per side, each side's team lists,
+// the victory-location list, the edit modes and the battle's and scenario's fields.
+class WindowRozuruRidiv : public Window, public WindowInstance<WindowRozuruRidiv> {
+  public:
+    template <class C> using PerSide = ControlArray<C, MaxSides>;
+
+    BattlePtr myBattle;
+    int32_t mySquareSize = 0;
+    int32_t myOVMTop = 0;
+    int32_t myOVMLeft = 0;
+    int32_t myOVMWidth = 0;
+    int32_t myOVMHeight = 0;
+    int32_t myXDeploy = 0;
+    int32_t myYDeploy = 0;
+    bool myReorderVL = false;
+    PicturePtr myOriginalOVM;
+    PicturePtr myAdjustedOVM;
+    int32_t myTeamSide = 0;
+    int32_t myTeamNumber = 0;
+    int32_t myActiveListbox = 0;
+
+    TabPanel TabPanelOVM{*this};
+    PerSide<Canvas> CanvasOVM{*this};
+    PerSide<Rectangle> RectangleSideBackground{*this};
+    PerSide<ListBox> ListBoxInfTeams{*this};
+    Label StaticTextAlliedTeams{*this};
+    Label StaticTextAlliedRequisition{*this};
+    PerSide<EditField> EditFieldRequisition{*this};
+    PerSide<Canvas> CanvasNationButton{*this};
+    PerSide<ListBox> ListBoxSupTeams{*this};
+    Label StaticTextAxisTeams{*this};
+    Label StaticTextAxisRequisition{*this};
+    ListBox ListBoxVL{*this};
+    GroupBox GroupBoxEditModes{*this};
+    RadioButton RadioButtonEditModeVL{*this};
+    RadioButton RadioButtonEditModeDeployment{*this};
+    PopupMenu PopupMenuEditDeployment{*this};
+    RadioButton RadioButtonTeamDeployment{*this};
+    GroupBox GroupBoxBattle{*this};
+    Label StaticTextBatName{*this};
+    Label StaticTextBatDesc{*this};
+    Label StaticTextMapSize{*this};
+    Label StaticTextMapNumber{*this};
+    EditField EditFieldMapNumber{*this};
+    EditField EditFieldBatName{*this};
+    EditField EditFieldBatDesc{*this};
+    GroupBox GroupBoxScenario{*this};
+    Label StaticTextReinforcements{*this};
+    Label StaticTextYY{*this};
+    Label StaticTextMM{*this};
+    Label StaticTextDD{*this};
+    Label StaticTextHH{*this};
+    Label StaticTextReinforceAlOOB{*this};
+    PerSide<EditField> EditFieldOOByy{*this};
+    PerSide<EditField> EditFieldOOBmm{*this};
+    PerSide<EditField> EditFieldOOBdd{*this};
+    PerSide<EditField> EditFieldOOBhh{*this};
+    Label StaticTextReinforceAxOOB{*this};
+    Label StaticTextBridgeBlowTime{*this};
+    EditField EditFieldBridgeBlowTime{*this};
+    Label StaticTextInitialSetup{*this};
+    PopupMenu PopupMenuInitialsetup{*this};
+    Label StaticTextHelpVL{*this};
+
+    WindowRozuruRidiv();
+
+  private:
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+};
