@@ -1,5 +1,23 @@
 #include "BaseDataTest.h"
 #include "basedata/BaseDataConstants.h"
+#include <cstdlib>
+#include <new>
+
+// A battle record with its shared-pointer header is the only allocation of its size while the
+// list is read, so refusing the chosen one of these makes "no record can be created".
+namespace {
+size_t refuseFromSize = 0;
+int refuseAfter = -1;
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (refuseFromSize > 0 && size >= refuseFromSize && size <= refuseFromSize + 64 &&
+        refuseAfter >= 0 && refuseAfter-- == 0)
+        throw std::bad_alloc();
+    if (void* p = std::malloc(size > 0 ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
 
 namespace {
 
@@ -169,6 +187,27 @@ TEST_F(BatnamesFile, AReadReplacesTheList) {
     a().LoadCC2FileBatnames();
     EXPECT_EQ(a().gBatNames, nullptr);
     EXPECT_EQ(first->successor->Name, "B") << "entries held elsewhere stay whole";
+}
+
+TEST_F(BatnamesFile, ARecordThatCannotBeMadeIsReported) {
+    struct Case {
+        int refusedEntry;
+        std::vector<std::string> names;
+    };
+    writeBase("Batnames", file({"0", "3"}, {record("A"), record("B"), record("C")}));
+    for (const Case& c : {Case{0, {}}, Case{1, {"A", "B"}}, Case{2, {"A", "B"}}}) {
+        SCOPED_TRACE(c.refusedEntry);
+        refuseFromSize = sizeof(BattleClass);
+        refuseAfter = c.refusedEntry;
+        a().LoadCC2FileBatnames();
+        refuseFromSize = 0;
+        std::vector<std::string> names;
+        for (const BattlePtr& b : battleList())
+            names.push_back(b->Name);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(messages(),
+                  std::vector<std::string>{"out of memory when reading file 'Batnames'."});
+    }
 }
 
 TEST_F(BatnamesFile, DamagedFilesGiveASoundList) {
