@@ -58,10 +58,9 @@ PicturePtr flagOf(const std::string& code) {
 }
 
 std::ostream& operator<<(std::ostream& out, const StoredSettings& s) {
-    out << "{folders '" << s.abtfFolder << "' '" << s.battleFolder << "' '" << s.dataFolder
-        << "' '" << s.graphicsFolder << "' ask " << s.askForFolders << " comments "
-        << s.saveWithComments << " scenario " << s.scenarioEditing << " title "
-        << s.editTitleLength << " ui";
+    out << "{folders '" << s.abtfFolder << "' '" << s.battleFolder << "' '" << s.dataFolder << "' '"
+        << s.graphicsFolder << "' ask " << s.askForFolders << " comments " << s.saveWithComments
+        << " scenario " << s.scenarioEditing << " title " << s.editTitleLength << " ui";
     for (const std::string& t : s.uiStrings)
         out << " '" << t << "'";
     out << " cd '" << s.cdTitle << "' cleaning " << s.fileCleaning << s.hiddenCleaning << " '"

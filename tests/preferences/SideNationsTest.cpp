@@ -1,3 +1,4 @@
+#include "platform/Picture.h"
 #include "preferences/PreferencesTest.h"
 #include <functional>
 
@@ -65,7 +66,9 @@ const std::vector<ListCase> ListCases = {
          entered(r, 7, "FR", SideRed, "Red Side");
      }},
     {"the 41st code is not", "SideNationsRed = " + repeated("US", 40) + "\tFR\r\n",
-     [](Rows& r) { r[0] = {"US", SideRed, "Red Side", r[0].flag}; }},
+     [](Rows& r) {
+         r[0] = {"US", SideRed, "Red Side", r[0].flag};
+     }},
     {"34 new codes fill entries 7..39, the last is dropped",
      "SideNationsNeutral = " + codes("N", 7, 34) + "\r\n",
      [](Rows& r) {
@@ -79,7 +82,9 @@ const std::vector<ListCase> ListCases = {
          r[6].longName = "undefined";
      }},
     {"the later list wins", "SideNationsBlue = \tGE\r\nSideNationsRed = \tGE\r\n",
-     [](Rows& r) { r[3] = {"GE", SideRed, "Blue Side", r[3].flag}; }},
+     [](Rows& r) {
+         r[3] = {"GE", SideRed, "Blue Side", r[3].flag};
+     }},
     {"Blue list naming GE moves the Red title's nation",
      "SideNameBlue = Allies\r\nSideNationsBlue = \tGE\r\nSideNationsRed = \tFR\r\n",
      [](Rows& r) {
@@ -89,9 +94,13 @@ const std::vector<ListCase> ListCases = {
          entered(r, 7, "FR", SideRed, "Allies");
      }},
     {"neutral list naming US", "SideNationsNeutral = \tUS\r\n",
-     [](Rows& r) { r[0] = {"US", SideNeutral, "undefined", r[0].flag}; }},
+     [](Rows& r) {
+         r[0] = {"US", SideNeutral, "undefined", r[0].flag};
+     }},
     {"codes are compared whole", "SideNationsBlue = \tUSA\r\n",
-     [](Rows& r) { r[7] = {"USA", SideBlue, "Blue Side", nullptr}; }},
+     [](Rows& r) {
+         r[7] = {"USA", SideBlue, "Blue Side", nullptr};
+     }},
     {"a list without codes changes nothing", "SideNationsBlue = \r\nSideNationsRed = \t\t\r\n",
      [](Rows&) {}},
 };
@@ -99,6 +108,11 @@ const std::vector<ListCase> ListCases = {
 } // namespace
 
 TEST_F(PreferencesTest, NationLists) {
+    const std::string resources = inst.programHost() + "/resources";
+    GameInstallation::makeFolder(resources);
+    for (const char* code : {"FR", "DK", "NO", "FI"})
+        ASSERT_TRUE(Picture(4, 3).savePng(resources + "/flag" + code + ".pic"));
+    ASSERT_NE(flagOf("FR"), nullptr);
     const Rows presets = nationRows(a());
     for (const ListCase& c : ListCases) {
         SCOPED_TRACE(c.name);
@@ -124,8 +138,9 @@ TEST_F(PreferencesTest, FortyCodesOfOneSideSurviveARoundTrip) {
     for (int32_t i = 0; i < MaxNationalityIDs; ++i) {
         const NationClass& n = *a().gMainFourNations[static_cast<size_t>(i)];
         EXPECT_EQ(n.Side, SideBlue) << i;
-        if (i >= 7)
+        if (i >= 7) {
             EXPECT_EQ(n.ID, "C" + std::to_string(i));
+        }
     }
     EXPECT_EQ(a().gMainFourNations[MaxNationalityIDs]->ID, EmptyNationID);
 }
