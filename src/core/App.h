@@ -87,8 +87,10 @@ class App {
     std::string gmGetCC2BaseFolder(const std::string& name);
     std::string gmGetCC2DataMapsFolder(const std::string& name);
     std::string gmGetCC2GraphicsMapsFolder(const std::string& name);
-    std::string gmGetCC2DataBattlesFolder(const std::string& folderName, const std::string& fileName);
-    FolderItemPtr gmSelectThisFile(const std::string& path, const std::string& name, const std::string& kind);
+    std::string gmGetCC2DataBattlesFolder(const std::string& folderName,
+                                          const std::string& fileName);
+    FolderItemPtr gmSelectThisFile(const std::string& path, const std::string& name,
+                                   const std::string& kind);
     FolderItemPtr gmGetPreferencesFolder();
 
     // --- Preferences -------------------------------------------------------------------
@@ -112,7 +114,8 @@ class App {
     PicturePtr CreateOVMfromPicture(const PicturePtr& source, int32_t width, int32_t height);
     void LoadCC2GadgetFile(int32_t gameVersion, int32_t archiveNumber);
     int32_t gmIdentifyGadgetVersion(const std::string& header, int32_t gameVersion);
-    void ReadRGBsurface16(BinaryStream& stream, const PicturePtr& picture, bool bigEndian, bool showProgress);
+    void ReadRGBsurface16(BinaryStream& stream, const PicturePtr& picture, bool bigEndian,
+                          bool showProgress);
     int32_t gmCalculateProgressBarStepWidthForImages(int32_t imageCount);
     void ErrorMsgNilRGBSurface(const std::string& what);
 

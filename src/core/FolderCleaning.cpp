@@ -7,7 +7,9 @@ namespace {
 constexpr int MaxCleaningDepth = 64;
 } // namespace
 
-void App::DeleteSpecialFile(const FolderItemPtr& folder) { cleanFolder(folder, 0); }
+void App::DeleteSpecialFile(const FolderItemPtr& folder) {
+    cleanFolder(folder, 0);
+}
 
 // Walks a listing taken once per folder, so that deletions cannot shift the walk, and never
 // follows a symbolic link: the cleaning stays inside the folder that was written.
@@ -24,7 +26,8 @@ void App::cleanFolder(const FolderItemPtr& folder, int depth) {
             cleanFolder(child, depth + 1);
             continue;
         }
-        bool special = gDeleteSpecialFileEnabled && Text::equalsIgnoreCase(child->name(), gDeleteThisFileString);
+        bool special = gDeleteSpecialFileEnabled &&
+                       Text::equalsIgnoreCase(child->name(), gDeleteThisFileString);
         bool hidden = !special && !child->isVisible() && gDeleteHiddenFileEnabled;
         if (!special && !hidden)
             continue;
@@ -32,7 +35,7 @@ void App::cleanFolder(const FolderItemPtr& folder, int depth) {
             continue;
         host().beep();
         std::string question = (special ? gDeleteThisFileString : child->name()) + " cleaning " +
-                                folder->absolutePath();
+                               folder->absolutePath();
         if (host().askYesNo(question, special) && !child->deleteItem())
             gLastErrorCode = child->lastErrorCode();
     }

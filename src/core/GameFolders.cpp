@@ -5,16 +5,22 @@
 
 namespace {
 
-FolderItemPtr itemOf(const std::string& path) { return path.empty() ? nullptr : FolderItem::fromPath(path); }
+FolderItemPtr itemOf(const std::string& path) {
+    return path.empty() ? nullptr : FolderItem::fromPath(path);
+}
 
 bool isExistingFolder(const std::string& path) {
     FolderItemPtr f = itemOf(path);
     return f && f->exists() && f->isFolder();
 }
 
-bool isReadableFile(const FolderItemPtr& f) { return f && f->exists() && !f->isFolder() && f->isReadable(); }
+bool isReadableFile(const FolderItemPtr& f) {
+    return f && f->exists() && !f->isFolder() && f->isReadable();
+}
 
-bool isReadableFile(const std::string& path) { return isReadableFile(itemOf(path)); }
+bool isReadableFile(const std::string& path) {
+    return isReadableFile(itemOf(path));
+}
 
 } // namespace
 
@@ -65,7 +71,8 @@ std::string App::gmGetCC2GraphicsMapsFolder(const std::string& name) {
     return folderWithName(*this, gCC2CDTitle + ":Data:Graphics:Maps", name);
 }
 
-std::string App::gmGetCC2DataBattlesFolder(const std::string& folderName, const std::string& fileName) {
+std::string App::gmGetCC2DataBattlesFolder(const std::string& folderName,
+                                           const std::string& fileName) {
     std::string path = gCC2CDTitle + ":Data:Data:Battles";
     if (!folderName.empty())
         path += ":" + folderName;
@@ -97,14 +104,16 @@ void App::gmCheckValidCC2Folders() {
         gCC2GraphicsFolder = gmGetCC2GraphicsFolder("");
 }
 
-FolderItemPtr App::gmSelectThisFile(const std::string& path, const std::string& name, const std::string& kind) {
+FolderItemPtr App::gmSelectThisFile(const std::string& path, const std::string& name,
+                                    const std::string& kind) {
     if (path.empty())
         return nullptr;
     FolderItemPtr item = itemOf(path);
     if (isReadableFile(item))
         return item;
 
-    FolderItemPtr start = itemOf(Text::upper(kind) == "MAP" ? gmGetCC2DataMapsFolder("") : gmGetProgramHomeFolder());
+    FolderItemPtr start =
+        itemOf(Text::upper(kind) == "MAP" ? gmGetCC2DataMapsFolder("") : gmGetProgramHomeFolder());
     if (!start || !start->isFolder())
         start = itemOf(gmGetProgramHomeFolder());
     FileDialogRequest request;
@@ -117,4 +126,6 @@ FolderItemPtr App::gmSelectThisFile(const std::string& path, const std::string& 
     return isReadableFile(chosen) ? chosen : nullptr;
 }
 
-FolderItemPtr App::gmGetPreferencesFolder() { return FolderItem::fromHostPath(Paths::preferencesHostFolder()); }
+FolderItemPtr App::gmGetPreferencesFolder() {
+    return FolderItem::fromHostPath(Paths::preferencesHostFolder());
+}

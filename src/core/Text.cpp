@@ -37,15 +37,21 @@ int32_t parse(std::string_view text, int base) {
     return static_cast<int32_t>(negative ? -value : value);
 }
 
-char upperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+char upperChar(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
 
 } // namespace
 
 namespace Text {
 
-int32_t toInt32(std::string_view text) { return parse(text, 10); }
+int32_t toInt32(std::string_view text) {
+    return parse(text, 10);
+}
 
-int32_t hexToInt32(std::string_view text) { return parse(text, 16); }
+int32_t hexToInt32(std::string_view text) {
+    return parse(text, 16);
+}
 
 std::string upper(std::string_view text) {
     std::string out(text);

@@ -6,7 +6,9 @@ constexpr char CR = 13;
 constexpr char LF = 10;
 constexpr char TAB = 9;
 
-bool isWordDelimiter(char c) { return c == ' ' || c == '=' || c == TAB; }
+bool isWordDelimiter(char c) {
+    return c == ' ' || c == '=' || c == TAB;
+}
 } // namespace
 
 int32_t App::gmDetermineEOL_Delimiter(const FolderItemPtr& file) {

@@ -49,7 +49,9 @@ std::unique_ptr<BinaryStream> BinaryStream::create(const FolderItem& file, const
     return std::unique_ptr<BinaryStream>(new BinaryStream(std::move(impl)));
 }
 
-bool BinaryStream::isWriting() const { return impl_->writer != nullptr; }
+bool BinaryStream::isWriting() const {
+    return impl_->writer != nullptr;
+}
 
 bool BinaryStream::fill() {
     Impl& s = *impl_;
@@ -101,10 +103,13 @@ uint8_t BinaryStream::readByte() {
 uint16_t BinaryStream::readUInt16() {
     uint16_t a = readByte();
     uint16_t b = readByte();
-    return littleEndian_ ? static_cast<uint16_t>(a | (b << 8)) : static_cast<uint16_t>((a << 8) | b);
+    return littleEndian_ ? static_cast<uint16_t>(a | (b << 8))
+                         : static_cast<uint16_t>((a << 8) | b);
 }
 
-int16_t BinaryStream::readInt16() { return static_cast<int16_t>(readUInt16()); }
+int16_t BinaryStream::readInt16() {
+    return static_cast<int16_t>(readUInt16());
+}
 
 uint32_t BinaryStream::readUInt32() {
     uint32_t a = readUInt16();
@@ -112,7 +117,9 @@ uint32_t BinaryStream::readUInt32() {
     return littleEndian_ ? (a | (b << 16)) : ((a << 16) | b);
 }
 
-int32_t BinaryStream::readInt32() { return static_cast<int32_t>(readUInt32()); }
+int32_t BinaryStream::readInt32() {
+    return static_cast<int32_t>(readUInt32());
+}
 
 void BinaryStream::write(const std::string& bytes) {
     Impl& s = *impl_;
@@ -136,7 +143,8 @@ void BinaryStream::setPosition(int64_t position) {
     if (!s.reader)
         return;
     position = std::clamp<int64_t>(position, 0, s.length);
-    if (position >= s.bufferStart && position < s.bufferStart + static_cast<int64_t>(s.buffer.size())) {
+    if (position >= s.bufferStart &&
+        position < s.bufferStart + static_cast<int64_t>(s.buffer.size())) {
         s.bufferPos = position - s.bufferStart;
         return;
     }
@@ -145,9 +153,13 @@ void BinaryStream::setPosition(int64_t position) {
     s.bufferPos = 0;
 }
 
-int64_t BinaryStream::length() const { return impl_->length; }
+int64_t BinaryStream::length() const {
+    return impl_->length;
+}
 
-bool BinaryStream::eof() const { return position() >= impl_->length; }
+bool BinaryStream::eof() const {
+    return position() >= impl_->length;
+}
 
 bool BinaryStream::close() {
     Impl& s = *impl_;

@@ -17,7 +17,8 @@ class BinaryStream {
     // No stream for a missing item, a folder or a file that cannot be read.
     static std::unique_ptr<BinaryStream> open(const FolderItem& file);
     // The file type name is kept for the dialogs; Linux files carry no type codes.
-    static std::unique_ptr<BinaryStream> create(const FolderItem& file, const std::string& fileTypeName);
+    static std::unique_ptr<BinaryStream> create(const FolderItem& file,
+                                                const std::string& fileTypeName);
 
     bool littleEndian() const { return littleEndian_; }
     void setLittleEndian(bool on) { littleEndian_ = on; }

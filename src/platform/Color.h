@@ -8,6 +8,12 @@ constexpr Color rgb(int r, int g, int b) {
     return (static_cast<uint32_t>(r & 255) << 16) | (static_cast<uint32_t>(g & 255) << 8) |
            static_cast<uint32_t>(b & 255);
 }
-constexpr int redOf(Color c) { return static_cast<int>((c >> 16) & 255); }
-constexpr int greenOf(Color c) { return static_cast<int>((c >> 8) & 255); }
-constexpr int blueOf(Color c) { return static_cast<int>(c & 255); }
+constexpr int redOf(Color c) {
+    return static_cast<int>((c >> 16) & 255);
+}
+constexpr int greenOf(Color c) {
+    return static_cast<int>((c >> 8) & 255);
+}
+constexpr int blueOf(Color c) {
+    return static_cast<int>(c & 255);
+}

@@ -60,7 +60,9 @@ bool FolderItem::isFolder() const {
     return fs::is_directory(hostPath_, ec);
 }
 
-bool FolderItem::isReadable() const { return exists() && ::access(hostPath_.c_str(), R_OK) == 0; }
+bool FolderItem::isReadable() const {
+    return exists() && ::access(hostPath_.c_str(), R_OK) == 0;
+}
 
 bool FolderItem::isWritable() const {
     if (!exists())
@@ -69,22 +71,28 @@ bool FolderItem::isWritable() const {
     if (::geteuid() == 0) {
         std::error_code ec;
         fs::perms p = fs::status(hostPath_, ec).permissions();
-        return !ec && (p & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) !=
-                          fs::perms::none;
+        return !ec && (p & (fs::perms::owner_write | fs::perms::group_write |
+                            fs::perms::others_write)) != fs::perms::none;
     }
     return ::access(hostPath_.c_str(), W_OK) == 0;
 }
 
-bool FolderItem::isVisible() const { return name().empty() || name().front() != '.'; }
+bool FolderItem::isVisible() const {
+    return name().empty() || name().front() != '.';
+}
 
 bool FolderItem::isSymLink() const {
     std::error_code ec;
     return fs::is_symlink(hostPath_, ec);
 }
 
-std::string FolderItem::name() const { return fs::path(hostPath_).filename().string(); }
+std::string FolderItem::name() const {
+    return fs::path(hostPath_).filename().string();
+}
 
-std::string FolderItem::absolutePath() const { return Paths::colonFromHost(hostPath_, isFolder()); }
+std::string FolderItem::absolutePath() const {
+    return Paths::colonFromHost(hostPath_, isFolder());
+}
 
 FolderItemPtr FolderItem::parent() const {
     fs::path p = fs::path(hostPath_).parent_path();
@@ -132,7 +140,9 @@ std::vector<FolderItemPtr> FolderItem::children() const {
     return items;
 }
 
-int32_t FolderItem::count() const { return static_cast<int32_t>(children().size()); }
+int32_t FolderItem::count() const {
+    return static_cast<int32_t>(children().size());
+}
 
 FolderItemPtr FolderItem::item(int32_t position) const {
     std::vector<FolderItemPtr> all = children();

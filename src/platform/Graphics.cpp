@@ -6,7 +6,9 @@
 
 namespace {
 
-QColor qcolor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+QColor qcolor(Color c) {
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
 
 QFont fontOf(const std::string& family, int32_t size, bool bold) {
     QFont f;
@@ -36,8 +38,12 @@ struct Painter {
 
 } // namespace
 
-int32_t Graphics::width() const { return target_.width(); }
-int32_t Graphics::height() const { return target_.height(); }
+int32_t Graphics::width() const {
+    return target_.width();
+}
+int32_t Graphics::height() const {
+    return target_.height();
+}
 
 void Graphics::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     Painter g(target_, foreColor_, penWidth_);
@@ -109,15 +115,20 @@ void Graphics::drawString(const std::string& text, int32_t x, int32_t y) {
 
 int32_t Graphics::stringWidth(const std::string& text) const {
     QFontMetrics m(fontOf(textFont_, textSize_, bold_));
-    return m.horizontalAdvance(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    return m.horizontalAdvance(
+        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-int32_t Graphics::textHeight() const { return QFontMetrics(fontOf(textFont_, textSize_, bold_)).height(); }
+int32_t Graphics::textHeight() const {
+    return QFontMetrics(fontOf(textFont_, textSize_, bold_)).height();
+}
 
-int32_t Graphics::textAscent() const { return QFontMetrics(fontOf(textFont_, textSize_, bold_)).ascent(); }
+int32_t Graphics::textAscent() const {
+    return QFontMetrics(fontOf(textFont_, textSize_, bold_)).ascent();
+}
 
-void Graphics::drawPicture(const Picture& pic, int32_t x, int32_t y, int32_t w, int32_t h, int32_t sx,
-                           int32_t sy, int32_t sw, int32_t sh) {
+void Graphics::drawPicture(const Picture& pic, int32_t x, int32_t y, int32_t w, int32_t h,
+                           int32_t sx, int32_t sy, int32_t sw, int32_t sh) {
     if (sw < 0)
         sw = pic.width();
     if (sh < 0)
@@ -132,6 +143,10 @@ void Graphics::drawPicture(const Picture& pic, int32_t x, int32_t y, int32_t w, 
     g.p.drawImage(QRect(x, y, w, h), drawableImage(pic), QRect(sx, sy, sw, sh));
 }
 
-Color Graphics::pixel(int32_t x, int32_t y) const { return target_.pixel(x, y); }
+Color Graphics::pixel(int32_t x, int32_t y) const {
+    return target_.pixel(x, y);
+}
 
-void Graphics::setPixel(int32_t x, int32_t y, Color c) { target_.setPixel(x, y, c); }
+void Graphics::setPixel(int32_t x, int32_t y, Color c) {
+    target_.setPixel(x, y, c);
+}

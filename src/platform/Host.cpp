@@ -9,7 +9,9 @@ std::unique_ptr<Host>& current() {
 }
 } // namespace
 
-Host& host() { return *current(); }
+Host& host() {
+    return *current();
+}
 
 Host& setHost(std::unique_ptr<Host> newHost) {
     current() = std::move(newHost);

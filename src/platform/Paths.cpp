@@ -47,7 +47,8 @@ std::vector<std::string> split(const std::string& text, char sep) {
     size_t start = 0;
     while (true) {
         size_t end = text.find(sep, start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        parts.push_back(
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos)
             return parts;
         start = end + 1;
@@ -160,7 +161,14 @@ std::string programHostFolder() {
     return stored;
 }
 
-void setProgramHostFolder(const std::string& hostFolder) { programFolderStore() = hostFolder; }
+void setProgramHostFolder(const std::string& hostFolder) {
+    programFolderStore() = hostFolder;
+}
+
+std::string resourceHostFolder() {
+    std::string program = programHostFolder();
+    return program.empty() ? std::string() : (fs::path(program) / "resources").string();
+}
 
 std::string preferencesHostFolder() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)

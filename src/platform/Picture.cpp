@@ -1,6 +1,6 @@
-#include "platform/PictureImpl.h"
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
+#include "platform/PictureImpl.h"
 #include <algorithm>
 
 Picture::Picture(int32_t width, int32_t height, int32_t depth)
@@ -23,10 +23,16 @@ PicturePtr Picture::open(const FolderItem& file) {
     return pic;
 }
 
-int32_t Picture::width() const { return impl_->image.width(); }
-int32_t Picture::height() const { return impl_->image.height(); }
+int32_t Picture::width() const {
+    return impl_->image.width();
+}
+int32_t Picture::height() const {
+    return impl_->image.height();
+}
 
-Graphics& Picture::graphics() { return *graphics_; }
+Graphics& Picture::graphics() {
+    return *graphics_;
+}
 
 Color Picture::pixel(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height())

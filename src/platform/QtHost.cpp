@@ -7,14 +7,17 @@
 
 namespace {
 
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+QString latin1(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // "special/CC2TXT;any file" becomes one dialog filter per type; a type without extension
 // (the game's own files have none) offers every file.
 QStringList dialogFilters(const std::string& filter, const QtHost::ExtensionsOfType& extensionsOf) {
     QStringList filters;
     for (const QString& name : latin1(filter).split(';', Qt::SkipEmptyParts)) {
-        std::string ext = extensionsOf ? extensionsOf(name.toLatin1().toStdString()) : std::string();
+        std::string ext =
+            extensionsOf ? extensionsOf(name.toLatin1().toStdString()) : std::string();
         QStringList patterns;
         for (const QString& e : latin1(ext).split(';', Qt::SkipEmptyParts))
             patterns << "*" + e << "*" + e.toLower();
@@ -32,13 +35,14 @@ QString startFolder(const FileDialogRequest& r) {
 } // namespace
 
 void QtHost::messageBox(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), latin1(text), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString(), latin1(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 
 bool QtHost::askYesNo(const std::string& text, bool defaultYes) {
-    QMessageBox box(QMessageBox::Question, QString(), latin1(text), QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, QString(), latin1(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -72,7 +76,9 @@ FolderItemPtr QtHost::fileDialog(const FileDialogRequest& r) {
     return FolderItem::fromHostPath(dialog.selectedFiles().front().toStdString());
 }
 
-void QtHost::beep() { QApplication::beep(); }
+void QtHost::beep() {
+    QApplication::beep();
+}
 
 void QtHost::setBusyCursor(bool busy) {
     if (busy)

@@ -7,7 +7,8 @@ class QtHost : public Host {
   public:
     // Gives the extensions (".a;.b", empty for none) of a named file type, for dialog filters.
     using ExtensionsOfType = std::function<std::string(const std::string& typeName)>;
-    explicit QtHost(ExtensionsOfType extensionsOfType) : extensionsOfType_(std::move(extensionsOfType)) {}
+    explicit QtHost(ExtensionsOfType extensionsOfType)
+        : extensionsOfType_(std::move(extensionsOfType)) {}
 
     void messageBox(const std::string& text) override;
     bool askYesNo(const std::string& text, bool defaultYes) override;

@@ -1,6 +1,8 @@
 #include "platform/ScriptedHost.h"
 
-void ScriptedHost::messageBox(const std::string& text) { messages.push_back(text); }
+void ScriptedHost::messageBox(const std::string& text) {
+    messages.push_back(text);
+}
 
 bool ScriptedHost::askYesNo(const std::string& text, bool defaultYes) {
     questions.push_back({text, defaultYes});

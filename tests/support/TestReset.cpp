@@ -9,7 +9,9 @@ std::vector<std::function<void()>>& resets() {
 } // namespace
 
 namespace TestReset {
-void add(std::function<void()> reset) { resets().push_back(std::move(reset)); }
+void add(std::function<void()> reset) {
+    resets().push_back(std::move(reset));
+}
 void runAll() {
     for (auto& r : resets())
         r();

@@ -1,0 +1,152 @@
+#include "core/App.h"
+#include "fixtures/GameInstallation.h"
+#include "platform/Paths.h"
+#include "support/AppTest.h"
+#include <filesystem>
+
+namespace {
+
+class GameFoldersTest : public AppTest {
+  protected:
+    GameInstallation install;
+    std::string program() { return install.programFolder(); }
+    const std::string base = "Zevor Combat:Data:Data:Base";
+};
+
+TEST_F(GameFoldersTest, ProgramFolderIsTheExecutablesFolder) {
+    EXPECT_EQ(a().gmGetProgramHomeFolder(), program());
+    EXPECT_EQ(program().back(), ':');
+    // A folder named after the program above the executable does not confuse it.
+    GameInstallation::makeFolder(install.root() + "/vorthane/bin");
+    Paths::setProgramHostFolder(install.root() + "/vorthane/bin");
+    EXPECT_EQ(a().gmGetProgramHomeFolder(), install.colon(install.root() + "/vorthane/bin"));
+}
+
+TEST_F(GameFoldersTest, BattleFolderWithAndWithoutTrailingColon) {
+    std::string expected = install.installFolder() + "Games:Battles";
+    a().gCC2ABTFFolder = install.installFolder();
+    EXPECT_EQ(a().gmGetCC2BattleFolder(), expected);
+    a().gCC2ABTFFolder.pop_back();
+    EXPECT_EQ(a().gmGetCC2BattleFolder(), expected);
+    a().gCC2ABTFFolder = install.programFolder();
+    EXPECT_EQ(a().gmGetCC2BattleFolder(), program());
+}
+
+TEST_F(GameFoldersTest, FolderGettersTestWhatTheirRuleSays) {
+    GameInstallation::writeFile(install.graphicsHost() + "/Gadget0", "GADG");
+    GameInstallation::writeFile(install.battlesHost() + "/1100/Scenario", "44");
+    GameInstallation::makeFolder(install.battlesHost() + "/1100/Folder");
+
+    EXPECT_EQ(a().gmGetCC2DataFolder(), "Zevor Combat:Data:Data");
+    EXPECT_EQ(a().gmGetCC2BaseFolder(""), base);
+    EXPECT_EQ(a().gmGetCC2BaseFolder("Teams"), base + ":Teams"); // not there, still appended
+    EXPECT_EQ(a().gmGetCC2DataMapsFolder("Map100"), "Zevor Combat:Data:Data:Maps:Map100");
+    EXPECT_EQ(a().gmGetCC2GraphicsMapsFolder("OVMap100"),
+              "Zevor Combat:Data:Graphics:Maps:OVMap100");
+    EXPECT_EQ(a().gmGetCC2GraphicsFolder(""), "Zevor Combat:Data:Graphics");
+    EXPECT_EQ(a().gmGetCC2GraphicsFolder("Gadget0"), "Zevor Combat:Data:Graphics:Gadget0");
+    EXPECT_EQ(a().gmGetCC2GraphicsFolder("Gadget1"), program());
+    EXPECT_EQ(a().gmGetCC2DataBattlesFolder("", ""), "Zevor Combat:Data:Data:Battles");
+    EXPECT_EQ(a().gmGetCC2DataBattlesFolder("1100", ""), "Zevor Combat:Data:Data:Battles:1100");
+    EXPECT_EQ(a().gmGetCC2DataBattlesFolder("1100", "Scenario"),
+              "Zevor Combat:Data:Data:Battles:1100:Scenario");
+    EXPECT_EQ(a().gmGetCC2DataBattlesFolder("1100", "Folder"), program());
+    EXPECT_EQ(a().gmGetCC2DataBattlesFolder("1101", ""), program());
+}
+
+TEST_F(GameFoldersTest, MissingVolumeFallsBackWithoutTheName) {
+    a().gCC2CDTitle = "Other CD";
+    EXPECT_EQ(a().gmGetCC2BaseFolder("Teams"), program());
+    EXPECT_EQ(a().gmGetCC2DataFolder(), program());
+    a().gCC2CDTitle = "Zevor Combat:";
+    EXPECT_EQ(a().gmGetCC2BaseFolder("Teams"), program());
+    a().gCC2CDTitle = "";
+    EXPECT_EQ(a().gmGetCC2DataMapsFolder(""), program());
+}
+
+TEST_F(GameFoldersTest, NamesOnDiskInOtherLetterCaseAreFound) {
+    std::filesystem::rename(install.baseHost(), install.volumeHost() + "/Data/Data/BASE");
+    GameInstallation::writeFile(install.volumeHost() + "/Data/Data/BASE/TEAMS", "x");
+    std::string path = a().gmGetCC2BaseFolder("Teams");
+    EXPECT_EQ(path, base + ":Teams");
+    FolderItemPtr item = FolderItem::fromPath(path);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->exists());
+    EXPECT_EQ(item->name(), "TEAMS");
+}
+
+TEST_F(GameFoldersTest, CheckValidFoldersAsksOnlyWithoutInstallationFolder) {
+    a().gCC2ABTFFolder = "x:";
+    a().gCC2BattleFolder = "b";
+    a().gCC2DataFolder = "d";
+    a().gCC2GraphicsFolder = "g";
+    a().gmCheckValidCC2Folders();
+    EXPECT_TRUE(scripted().dialogs.empty());
+    EXPECT_EQ(a().gCC2BattleFolder, "b");
+
+    createApp().InitDefaultSettings();
+    scripted().answerFileDialog(FolderItem::fromHostPath(install.installHost()));
+    a().gmCheckValidCC2Folders();
+    ASSERT_EQ(scripted().dialogs.size(), 1u);
+    const FileDialogRequest& r = scripted().dialogs.back();
+    EXPECT_EQ(r.kind, FileDialogRequest::Kind::ChooseFolder);
+    EXPECT_EQ(r.title, "Select the folder where 'CC2 - ABTF' is installed");
+    EXPECT_EQ(r.actionButtonCaption, "Select");
+    EXPECT_EQ(r.initialFolder->absolutePath(), program());
+    EXPECT_EQ(a().gCC2ABTFFolder, install.installFolder());
+    EXPECT_EQ(a().gCC2BattleFolder, install.installFolder() + "Games:Battles");
+    EXPECT_EQ(a().gCC2DataFolder, "Zevor Combat:Data:Data");
+    EXPECT_EQ(a().gCC2GraphicsFolder, "Zevor Combat:Data:Graphics");
+}
+
+TEST_F(GameFoldersTest, CancelledInstallationDialogTakesTheProgramFolder) {
+    scripted().answerFileDialog(nullptr);
+    a().gmCheckValidCC2Folders();
+    EXPECT_EQ(a().gCC2ABTFFolder, program());
+    EXPECT_EQ(a().gCC2BattleFolder, program());
+
+    createApp().InitDefaultSettings();
+    GameInstallation::makeFolder(install.programHost() + "/Games/Battles");
+    scripted().answerFileDialog(FolderItem::fromHostPath(install.root() + "/missing"));
+    a().gmCheckValidCC2Folders();
+    EXPECT_EQ(a().gCC2ABTFFolder, program());
+    EXPECT_EQ(a().gCC2BattleFolder, program() + "Games:Battles");
+}
+
+TEST_F(GameFoldersTest, SelectThisFile) {
+    GameInstallation::writeFile(install.mapsHost() + "/Map100", "41");
+    std::string mapPath = "Zevor Combat:Data:Data:Maps:Map100";
+
+    EXPECT_EQ(a().gmSelectThisFile("", "Map100", "map"), nullptr);
+    FolderItemPtr direct = a().gmSelectThisFile(mapPath, "Map100", "map");
+    ASSERT_TRUE(direct);
+    EXPECT_EQ(direct->name(), "Map100");
+    EXPECT_TRUE(scripted().dialogs.empty());
+
+    // A folder in its place asks; the dialog starts in the maps folder for kind "map" in any case.
+    for (const std::string kind : {"map", "MAP", "Map"}) {
+        scripted().answerFileDialog(FolderItem::fromHostPath(install.mapsHost() + "/Map100"));
+        FolderItemPtr chosen = a().gmSelectThisFile("Zevor Combat:Data:Data:Maps", "Map101", kind);
+        ASSERT_TRUE(chosen);
+        const FileDialogRequest& r = scripted().dialogs.back();
+        EXPECT_EQ(r.initialFolder->absolutePath(), "Zevor Combat:Data:Data:Maps:");
+        EXPECT_EQ(r.title, "Select " + kind + " File");
+        EXPECT_EQ(r.prompt, "select a " + kind + " file named 'Map101'.");
+        EXPECT_EQ(r.filter, "special/CC2TXT;any file");
+    }
+
+    scripted().answerFileDialog(FolderItem::fromHostPath(install.mapsHost()));
+    EXPECT_EQ(a().gmSelectThisFile(mapPath + "x", "Teams", "base"), nullptr);
+    EXPECT_EQ(scripted().dialogs.back().initialFolder->absolutePath(), program());
+
+    scripted().answerFileDialog(nullptr);
+    EXPECT_EQ(a().gmSelectThisFile(mapPath + "x", "Teams", "base"), nullptr);
+}
+
+TEST_F(GameFoldersTest, PreferencesFolderIsTheUsersConfigFolder) {
+    FolderItemPtr prefs = a().gmGetPreferencesFolder();
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(prefs->hostPath(), install.configHost());
+}
+
+} // namespace

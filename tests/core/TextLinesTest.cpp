@@ -1,0 +1,176 @@
+#include "core/App.h"
+#include "core/Text.h"
+#include "fixtures/GameInstallation.h"
+#include "support/AppTest.h"
+
+namespace {
+
+class TextLinesTest : public AppTest {
+  protected:
+    GameInstallation install;
+
+    FolderItemPtr fileWith(const std::string& bytes) {
+        std::string host = install.root() + "/text.txt";
+        GameInstallation::writeFile(host, bytes);
+        return FolderItem::fromHostPath(host);
+    }
+
+    // Every line that gmReadLine gives until the end of the stream.
+    std::vector<std::string> readAll(const std::string& bytes, int32_t eol) {
+        FolderItemPtr f = fileWith(bytes);
+        auto stream = BinaryStream::open(*f);
+        std::vector<std::string> lines;
+        while (!stream->eof())
+            lines.push_back(a().gmReadLine(*stream, eol));
+        return lines;
+    }
+
+    std::string written(int32_t eol, const std::string& text) {
+        FolderItemPtr f = FolderItem::fromHostPath(install.root() + "/out.txt");
+        auto stream = BinaryStream::create(*f, "special/CC2TXT");
+        a().gmWriteLine(*stream, eol, text);
+        EXPECT_TRUE(stream->close());
+        return GameInstallation::readFile(f->hostPath());
+    }
+};
+
+TEST_F(TextLinesTest, DetectsTheLineEndFromTheFirstRunOfLineEnds) {
+    struct Case {
+        std::string bytes;
+        int32_t expected;
+    } cases[] = {
+        {"", EOL_UNKNOWN},    {"text", EOL_UNKNOWN}, {"text\r\n", EOL_UNKNOWN},
+        {"a\r\nb", EOL_CRLF}, {"a\n\rb", EOL_CRLF},  {"a\rb\nc", EOL_CR},
+        {"a\r\r\rb", EOL_CR}, {"\n\ntext", EOL_LF},  {"a\n\n\nb\r\nc", EOL_LF},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(a().gmDetermineEOL_Delimiter(fileWith(c.bytes)), c.expected) << c.bytes;
+    EXPECT_EQ(a().gmDetermineEOL_Delimiter(nullptr), EOL_UNKNOWN);
+    EXPECT_EQ(a().gmDetermineEOL_Delimiter(FolderItem::fromHostPath(install.root())), EOL_UNKNOWN);
+}
+
+TEST_F(TextLinesTest, ReadsLinesByTheirLineEndCode) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(readAll("one\r\ntwo\r\n", EOL_CRLF), (Lines{"one", "two"}));
+    EXPECT_EQ(readAll("a\rb\n", EOL_CRLF), (Lines{"ab"}));
+    EXPECT_EQ(readAll("one\ntwo", EOL_LF), (Lines{"one", "two"}));
+    // An LF is dropped wherever it stands when the file ends lines with CR.
+    EXPECT_EQ(readAll("one\r\ntwo\r\n", EOL_CR), (Lines{"one", "two", ""}));
+    EXPECT_EQ(readAll("a\rb\nc\r", EOL_CR), (Lines{"a", "bc"}));
+    EXPECT_EQ(readAll("\r\rx", EOL_CR), (Lines{"", "", "x"}));
+    // Without a known line end the rest of the stream is one line.
+    EXPECT_EQ(readAll("a\r\nb\rc", EOL_UNKNOWN), (Lines{"abc"}));
+    EXPECT_EQ(readAll("a\r\nb", 1), (Lines{"ab"}));
+}
+
+TEST_F(TextLinesTest, CapsALineAt2550CharactersAndDropsTheRest) {
+    std::string longLine(3000, 'x');
+    auto lines = readAll(longLine + "\rnext\r", EOL_CR);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::string(2550, 'x'));
+    EXPECT_EQ(lines[1], "next");
+    EXPECT_EQ(readAll(longLine, EOL_UNKNOWN).front().size(), 2550u);
+}
+
+TEST_F(TextLinesTest, RemovesEmptyColumnsOnlyWhenTheSettingIsOn) {
+    EXPECT_EQ(readAll("\ta\t\tb\t\r", EOL_CR).front(), "a\tb");
+    EXPECT_EQ(readAll("\t\t\t\r", EOL_CR).front(), "");
+    a().gEliminateEmptyInputColumns = false;
+    EXPECT_EQ(readAll("\ta\t\tb\t\r", EOL_CR).front(), "\ta\t\tb\t");
+}
+
+TEST_F(TextLinesTest, WritesEachLineEndCode) {
+    EXPECT_EQ(written(EOL_LF, "a\tb"), "a\tb\n");
+    EXPECT_EQ(written(EOL_CR, "a"), "a\r");
+    EXPECT_EQ(written(EOL_CRLF, "a"), "a\r\n");
+    EXPECT_EQ(written(1, "a"), "a\r\n");
+    EXPECT_EQ(written(EOL_UNKNOWN, "a"), "a\r\n");
+}
+
+TEST(TextFields, Words) {
+    App a;
+    struct Case {
+        std::string text;
+        int32_t n;
+        std::string word;
+    } cases[] = {
+        {"key = value", 1, "key"},
+        {"key = value more", 2, "value"},
+        {"a b", 0, ""},
+        {"   ", 1, ""},
+        {"   ", 3, ""},
+        {"a=b", 2, "b"},
+        {"a,b", 1, "a,b"},
+        {"\t x \t= y", 2, "y"},
+        {"one two", 3, ""},
+        {"one", -1, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(a.gmWort(c.text, c.n), c.word) << c.text << " " << c.n;
+}
+
+TEST(TextFields, Columns) {
+    App a;
+    struct Case {
+        std::string text;
+        int32_t n;
+        std::string column;
+    } cases[] = {
+        {"\t\ta", 1, ""},   {"\t\ta", 2, "a"},  {"\tx\ty", 1, "x"}, {"\tx\ty", 2, "y"},
+        {"a\t\tb", 1, "a"}, {"a\t\tb", 2, ""},  {"a\t\tb", 3, "b"}, {"\t\t\t", 1, ""},
+        {"\t\t\t", 3, ""},  {"a\tb\tc", 4, ""}, {"a\tb\t", 3, ""},  {" a \tb", 1, " a "},
+        {"a\tb", 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(a.gmSpalte(c.text, c.n), c.column) << c.n;
+}
+
+TEST(TextFields, EmptyColumnsAndRightAlignedNumbers) {
+    App a;
+    EXPECT_EQ(a.gmEliminateEmptyColumns("\ta\t\tb\t"), "a\tb");
+    EXPECT_EQ(a.gmEliminateEmptyColumns("\t\t"), "");
+    EXPECT_EQ(a.gmEliminateEmptyColumns("a\t \tb"), "a\t \tb");
+    EXPECT_EQ(a.gmEliminateEmptyColumns("no tab"), "no tab");
+
+    EXPECT_EQ(a.gmSpaceFormat(7, 3), "  7");
+    EXPECT_EQ(a.gmSpaceFormat(1234, 2), "1234");
+    EXPECT_EQ(a.gmSpaceFormat(-5, 4), "  -5");
+    EXPECT_EQ(a.gmSpaceFormat(12, 0), "12");
+    EXPECT_EQ(a.gmSpaceFormat(12, -3), "12");
+}
+
+TEST(TextFields, ColoursAndFileNames) {
+    App a;
+    EXPECT_EQ(a.gmColorToHexString(rgb(1, 2, 3)), "010203");
+    EXPECT_EQ(a.gmColorToHexString(rgb(255, 171, 0)), "FFAB00");
+    EXPECT_EQ(a.gmHexStringToColor(""), rgb(255, 255, 255));
+    EXPECT_EQ(a.gmHexStringToColor("10ab7F"), rgb(16, 171, 127));
+    EXPECT_EQ(a.gmHexStringToColor("1020"), rgb(16, 32, 255));
+    EXPECT_EQ(a.gmHexStringToColor("10203"), rgb(16, 32, 3));
+    EXPECT_EQ(a.gmHexStringToColor("zz2030"), rgb(0, 32, 48));
+
+    EXPECT_EQ(a.gmGetFileNameFromPath("Vol:Data:Teams"), "Teams");
+    EXPECT_EQ(a.gmGetFileNameFromPath("Vol:Data:"), "");
+    EXPECT_EQ(a.gmGetFileNameFromPath("Teams"), "Teams");
+}
+
+TEST(TextNumbers, LenientDecimalNumbers) {
+    struct Case {
+        std::string text;
+        int32_t value;
+    } cases[] = {
+        {"42", 42},
+        {"  -7x", -7},
+        {"+3", 3},
+        {"abc", 0},
+        {"", 0},
+        {"\t12", 12},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
+        {"1 2", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Text::toInt32(c.text), c.value) << c.text;
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "platform/BinaryStream.h"
+#include "fixtures/GameInstallation.h"
+#include "platform/FolderItem.h"
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class BinaryStreamTest : public ::testing::Test {
+  protected:
+    GameInstallation install;
+    std::string path(const std::string& name) { return install.root() + "/" + name; }
+};
+
+TEST_F(BinaryStreamTest, ReadsBytesAndIntegersInEitherByteOrder) {
+    GameInstallation::writeFile(path("f"), std::string("\x01\x02\x03\x04\xff\xfeXYZ", 9));
+    auto s = BinaryStream::open(*FolderItem::fromHostPath(path("f")));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->length(), 9);
+    EXPECT_EQ(s->readUInt32(), 0x01020304u);
+    EXPECT_EQ(s->readInt16(), -2);
+    s->setPosition(0);
+    s->setLittleEndian(true);
+    EXPECT_EQ(s->readUInt16(), 0x0201u);
+    EXPECT_EQ(s->readUInt16(), 0x0403u);
+    s->setPosition(6);
+    EXPECT_EQ(s->read(100), "XYZ"); // never more than the file holds
+    EXPECT_TRUE(s->eof());
+    EXPECT_EQ(s->readByte(), 0);
+    EXPECT_EQ(s->read(-1), "");
+}
+
+TEST_F(BinaryStreamTest, ReadsAcrossItsBufferBoundary) {
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i)
+        bytes += static_cast<char>(i * 7);
+    GameInstallation::writeFile(path("big"), bytes);
+    auto s = BinaryStream::open(*FolderItem::fromHostPath(path("big")));
+    std::string back;
+    while (!s->eof())
+        back += static_cast<char>(s->readByte());
+    EXPECT_EQ(back, bytes);
+    s->setPosition(65530);
+    EXPECT_EQ(s->read(20), bytes.substr(65530, 20));
+}
+
+TEST_F(BinaryStreamTest, NoStreamForMissingItemsOrFolders) {
+    EXPECT_FALSE(BinaryStream::open(*FolderItem::fromHostPath(path("missing"))));
+    EXPECT_FALSE(BinaryStream::open(*FolderItem::fromHostPath(install.root())));
+    EXPECT_FALSE(BinaryStream::create(*FolderItem::fromHostPath(install.root()), "text"));
+}
+
+TEST_F(BinaryStreamTest, SaveReplacesTheFileOnlyOnSuccessfulClose) {
+    GameInstallation::writeFile(path("battle"), "old contents");
+    {
+        auto s = BinaryStream::create(*FolderItem::fromHostPath(path("battle")), "special/CC2TXT");
+        s->write("partial");
+        // dropped without close: the old file stays
+    }
+    EXPECT_EQ(GameInstallation::readFile(path("battle")), "old contents");
+    auto s = BinaryStream::create(*FolderItem::fromHostPath(path("battle")), "special/CC2TXT");
+    s->write("new ");
+    s->write("contents");
+    EXPECT_TRUE(s->close());
+    EXPECT_EQ(GameInstallation::readFile(path("battle")), "new contents");
+}
+
+TEST_F(BinaryStreamTest, FailedWriteIsReportedAndKeepsThePreviousFile) {
+    GameInstallation::writeFile(path("kept"), "good battle");
+    // A file size limit makes the writes fail the way a full disk does.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    auto s = BinaryStream::create(*FolderItem::fromHostPath(path("kept")), "special/CC2TXT");
+    ASSERT_TRUE(s);
+    s->write(std::string(100000, 'x'));
+    bool closed = s->close();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(GameInstallation::readFile(path("kept")), "good battle");
+    EXPECT_EQ(std::distance(fs::directory_iterator(install.root()), fs::directory_iterator()), 5)
+        << "no temporary file is left behind";
+}
+
+} // namespace

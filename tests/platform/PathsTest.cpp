@@ -1,0 +1,58 @@
+#include "platform/Paths.h"
+#include "fixtures/GameInstallation.h"
+#include "platform/FolderItem.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Paths, VolumesComeFromTheVolumeRootsThenFromTheRootFolder) {
+    GameInstallation install;
+    EXPECT_EQ(Paths::hostFromColon("Zevor Combat:Data:Data:Base"), install.baseHost());
+    EXPECT_EQ(Paths::hostFromColon("zevor combat:data:DATA:base:"), install.baseHost());
+    EXPECT_EQ(Paths::colonFromHost(install.baseHost(), true), "Zevor Combat:Data:Data:Base:");
+    EXPECT_EQ(Paths::colonFromHost(install.baseHost() + "/Teams", false),
+              "Zevor Combat:Data:Data:Base:Teams");
+    // Outside the volume roots the host path itself is the colon path.
+    std::string program = install.programHost();
+    std::string colon = Paths::colonFromHost(program, true);
+    EXPECT_EQ(colon.back(), ':');
+    EXPECT_EQ(Paths::hostFromColon(colon), program);
+}
+
+TEST(Paths, UnnamablePathsGiveNoItem) {
+    GameInstallation install;
+    for (const char* p : {"", ":Data", "Zevor Combat::Data", "No Such Volume:x",
+                          "Zevor Combat:Missing:Teams", "Zevor Combat:..:x", "Zevor Combat:a/b"})
+        EXPECT_EQ(FolderItem::fromPath(p), nullptr) << p;
+    // A missing last component is an item that does not exist.
+    FolderItemPtr missing = FolderItem::fromPath("Zevor Combat:Data:Data:Base:Teams");
+    ASSERT_TRUE(missing);
+    EXPECT_FALSE(missing->exists());
+    EXPECT_EQ(Paths::colonFromHost(install.root() + "/a:b", false), "");
+}
+
+TEST(FolderItem, ChildrenByPositionNameAndVisibility) {
+    GameInstallation install;
+    std::string f = install.root() + "/f";
+    GameInstallation::writeFile(f + "/b", "");
+    GameInstallation::writeFile(f + "/A", "");
+    GameInstallation::writeFile(f + "/.hidden", "");
+    FolderItemPtr folder = FolderItem::fromHostPath(f);
+    ASSERT_EQ(folder->count(), 3);
+    EXPECT_EQ(folder->item(1)->name(), ".hidden");
+    EXPECT_FALSE(folder->item(1)->isVisible());
+    EXPECT_EQ(folder->item(3)->name(), "b");
+    EXPECT_EQ(folder->item(4), nullptr);
+    EXPECT_EQ(folder->item(0), nullptr);
+    EXPECT_EQ(folder->child("a")->name(), "A");
+    EXPECT_FALSE(folder->child("c")->exists());
+    EXPECT_EQ(folder->child(".."), nullptr);
+    EXPECT_EQ(folder->child("a")->parent()->hostPath(), f);
+    EXPECT_TRUE(folder->child("b")->deleteItem());
+    EXPECT_EQ(folder->count(), 2);
+    FolderItemPtr gone = folder->child("b");
+    EXPECT_FALSE(gone->deleteItem());
+    EXPECT_EQ(gone->lastErrorCode(), 101);
+}
+
+} // namespace
