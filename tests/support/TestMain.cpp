@@ -1,3 +1,6 @@
+#include "platform/Application.h"
+#include "platform/Window.h"
+#include "support/TestReset.h"
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -6,6 +9,11 @@
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication qtApp(argc, argv);
+    // Each test starts without windows and with an application that registered nothing.
+    TestReset::add([] {
+        Window::destroyAll();
+        Application::reset();
+    });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,116 @@
+#include "platform/Application.h"
+#include "platform/ControlImpl.h"
+#include "platform/MenuItem.h"
+#include "platform/WindowImpl.h"
+#include <QApplication>
+#include <map>
+
+namespace {
+
+struct State {
+    MenuItemPtr menuBar;
+    std::map<std::string, Window::MenuHandler> handlers;
+    std::function<void()> enableMenuItems;
+    std::function<void()> zevor;
+    bool contextualClick = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+void autoEnable(MenuItem& item) {
+    if (item.autoEnable())
+        item.setEnabled(true);
+    for (size_t i = 0; i < item.count(); ++i)
+        autoEnable(*item.item(i));
+}
+
+} // namespace
+
+void noteMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    state().contextualClick = button == Qt::RightButton || modifiers.testFlag(Qt::ControlModifier);
+}
+
+namespace Application {
+
+void setMenuBar(const MenuItemPtr& bar) {
+    state().menuBar = bar;
+}
+const MenuItemPtr& menuBar() {
+    return state().menuBar;
+}
+
+void addMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+    state().handlers[itemName] = [h = std::move(handler)](int32_t) { return h(); };
+}
+
+void addIndexedMenuHandler(const std::string& itemName, Window::MenuHandler handler) {
+    state().handlers[itemName] = std::move(handler);
+}
+
+const Window::MenuHandler* menuHandler(const std::string& itemName) {
+    auto it = state().handlers.find(itemName);
+    return it == state().handlers.end() ? nullptr : &it->second;
+}
+
+void setEnableMenuItems(std::function<void()> handler) {
+    state().enableMenuItems = std::move(handler);
+}
+void setZevor(std::function<void()> handler) {
+    state().zevor = std::move(handler);
+}
+
+Window* frontWindow() {
+    return frontWindowInOrder();
+}
+
+bool choose(Window* front, const MenuItem& item) {
+    const Window::MenuHandler* handler = front ? front->menuHandler(item.name()) : nullptr;
+    if (!handler)
+        handler = menuHandler(item.name());
+    if (handler) {
+        // A copy: the handler may close the window that holds it.
+        Window::MenuHandler run = *handler;
+        run(item.index());
+        return true;
+    }
+    if (item.kind() == MenuItem::Kind::Quit) {
+        quit();
+        return true;
+    }
+    return false;
+}
+
+bool choose(const MenuItem& item) {
+    return choose(frontWindow(), item);
+}
+
+void enableMenuItems(Window* front) {
+    MenuItemPtr bar = front && front->menuBar() ? front->menuBar() : state().menuBar;
+    if (bar)
+        autoEnable(*bar);
+    if (front && front->EnableMenuItems)
+        front->EnableMenuItems();
+    if (state().enableMenuItems)
+        state().enableMenuItems();
+}
+
+bool isContextualClick() {
+    return state().contextualClick;
+}
+
+void quit() {
+    for (Window* w : allWindows())
+        w->close();
+    if (state().zevor)
+        state().zevor();
+    QCoreApplication::quit();
+}
+
+void reset() {
+    state() = State();
+}
+
+} // namespace Application

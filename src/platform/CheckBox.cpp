@@ -1,0 +1,36 @@
+#include "platform/CheckBox.h"
+#include "platform/ControlImpl.h"
+#include <QCheckBox>
+
+namespace {
+QCheckBox* box(const Control& c) {
+    return static_cast<QCheckBox*>(const_cast<Control&>(c).impl().widget.data());
+}
+// Captions show "&" as it stands.
+QString literal(const std::string& s) {
+    return latin1(s).replace("&", "&&");
+}
+} // namespace
+
+CheckBox::CheckBox(Window& window, int32_t index) : Control(window, index) {
+    auto* b = new QCheckBox;
+    QObject::connect(b, &QCheckBox::toggled, [this] {
+        if (Action)
+            Action();
+    });
+    impl().widget = b;
+    attach();
+}
+
+std::string CheckBox::caption() const {
+    return toBytes(box(*this)->text().replace("&&", "&"));
+}
+void CheckBox::setCaption(const std::string& text) {
+    box(*this)->setText(literal(text));
+}
+bool CheckBox::value() const {
+    return box(*this)->isChecked();
+}
+void CheckBox::setValue(bool on) {
+    box(*this)->setChecked(on);
+}

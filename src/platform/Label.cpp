@@ -1,0 +1,31 @@
+#include "platform/Label.h"
+#include "platform/ControlImpl.h"
+#include <QLabel>
+
+Label::Label(Window& window, int32_t index) : Control(window, index) {
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    impl().widget = label;
+    attach();
+}
+
+void Label::setText(const std::string& text) {
+    text_ = text;
+    QString shown = latin1(text);
+    shown.replace("&&", "&");
+    static_cast<QLabel*>(impl().widget.data())->setText(shown);
+}
+
+void Label::setAlignment(TextAlign align) {
+    alignment_ = align;
+    Qt::Alignment h = align == TextAlign::Center  ? Qt::AlignHCenter
+                      : align == TextAlign::Right ? Qt::AlignRight
+                                                  : Qt::AlignLeft;
+    static_cast<QLabel*>(impl().widget.data())->setAlignment(h | Qt::AlignTop);
+}
+
+void Label::setMultiline(bool on) {
+    multiline_ = on;
+    static_cast<QLabel*>(impl().widget.data())->setWordWrap(on);
+}

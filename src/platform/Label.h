@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Control.h"
+
+// A static text. "&&" in its text shows as "&".
+class Label : public Control {
+  public:
+    explicit Label(Window& window, int32_t index = -1);
+    const std::string& text() const { return text_; }
+    void setText(const std::string& text);
+    TextAlign alignment() const { return alignment_; }
+    void setAlignment(TextAlign align);
+    bool multiline() const { return multiline_; }
+    void setMultiline(bool on);
+
+  private:
+    std::string text_;
+    TextAlign alignment_ = TextAlign::Left;
+    bool multiline_ = false;
+};

@@ -1,0 +1,154 @@
+#pragma once
+#include "platform/Control.h"
+#include "platform/Picture.h"
+#include <any>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class Graphics;
+
+// A list of rows with text cells under headed columns. Rows are addressed by their index
+// from 0 in the order shown; in a hierarchical list a folder row's children follow it while
+// it is expanded. Its handlers say with a true result that they did the work themselves.
+class ListBox : public Control {
+  public:
+    explicit ListBox(Window& window, int32_t index = -1);
+    ~ListBox() override;
+
+    // Columns.
+    int32_t columnCount() const { return static_cast<int32_t>(columns_.size()); }
+    void setColumnCount(int32_t count);
+    void setHeadings(const std::vector<std::string>& headings);
+    std::string heading(int32_t column) const;
+    void setHasHeading(bool on);
+    void setColumnWidths(const std::vector<int32_t>& widths);
+    int32_t columnWidth(int32_t column) const;
+    void setColumnAlignment(int32_t column, TextAlign align);
+    TextAlign columnAlignment(int32_t column) const;
+    // The user edits the cells of an editable column in place (a click on the selected row).
+    void setColumnEditable(int32_t column, bool on);
+    bool columnEditable(int32_t column) const;
+
+    // Looks.
+    void setGridLines(bool horizontal, bool vertical);
+    void setScrollBars(bool horizontal, bool vertical);
+    void setDefaultRowHeight(int32_t height);
+    int32_t defaultRowHeight() const { return rowHeight_; }
+    void setHierarchical(bool on);
+    void setDragReorderRows(bool on) { dragReorder_ = on; }
+    bool dragReorderRows() const { return dragReorder_; }
+
+    // Rows. A row added while a folder row expands becomes that folder's last child.
+    void addRow(const std::string& text);
+    void addRow(const std::vector<std::string>& cells);
+    void addFolder(const std::string& text);
+    void insertRow(int32_t row, const std::string& text);
+    // Removes the row with its children.
+    void removeRow(int32_t row);
+    void removeAllRows();
+    int32_t rowCount() const { return static_cast<int32_t>(rows_.size()); }
+    int32_t lastIndex() const { return lastIndex_; }
+    std::string cell(int32_t row, int32_t column) const;
+    // Code's changes of a cell raise no CellTextChange.
+    void setCell(int32_t row, int32_t column, const std::string& text);
+    std::any cellTag(int32_t row, int32_t column) const;
+    void setCellTag(int32_t row, int32_t column, std::any tag);
+    std::any rowTag(int32_t row) const;
+    void setRowTag(int32_t row, std::any tag);
+    PicturePtr rowPicture(int32_t row) const;
+    void setRowPicture(int32_t row, const PicturePtr& picture);
+    bool isFolder(int32_t row) const;
+    int32_t depth(int32_t row) const;
+    bool expanded(int32_t row) const;
+    // As a click on the row's disclosure arrow: ExpandRow lets the handler add the children;
+    // CollapseRow runs before the list removes the children still there.
+    void setExpanded(int32_t row, bool on);
+
+    // Single selection; -1 for none. Change follows every change of the selection.
+    int32_t listIndex() const;
+    void setListIndex(int32_t row);
+
+    // Sorting compares the texts of the sort column byte by byte and orders only rows of one
+    // parent among themselves, keeping the order of equal texts.
+    int32_t sortedColumn() const { return sortedColumn_; }
+    void setSortedColumn(int32_t column);
+    bool sortAscending() const { return sortAscending_; }
+    void setSortAscending(bool on) { sortAscending_ = on; }
+    void sort();
+    // Moves a row with its children so that it stands at newPosition.
+    void moveRow(int32_t row, int32_t newPosition);
+
+    // What the user does, as the view reports it (also used by tests that act as the user).
+    void userPressedHeader(int32_t column);
+    void userDraggedRow(int32_t row, int32_t newPosition);
+    void userEditedCell(int32_t row, int32_t column, const std::string& text);
+
+    std::function<void()> Change;
+    std::function<void()> DoubleClick;
+    std::function<bool(int32_t row, int32_t column, int32_t x, int32_t y)> CellClick;
+    std::function<void(int32_t row, int32_t column)> CellTextChange;
+    std::function<bool(int32_t column)> HeaderPressed;
+    std::function<bool(int32_t newPosition, int32_t parentRow)> DragReorderRows;
+    std::function<void(int32_t row)> ExpandRow;
+    std::function<void(int32_t row)> CollapseRow;
+    // The drawing context's origin is the cell's top left corner and its size the cell's.
+    // What a handler draws stays visible; true suppresses the list's own drawing of the cell.
+    std::function<bool(Graphics& g, int32_t row, int32_t column)> CellBackgroundPaint;
+    std::function<bool(Graphics& g, int32_t row, int32_t column, int32_t x, int32_t y)>
+        CellTextPaint;
+
+    struct Row {
+        uint64_t id = 0;
+        std::vector<std::string> cells;
+        std::vector<std::any> tags;
+        std::any tag;
+        PicturePtr picture;
+        bool folder = false;
+        bool expanded = false;
+        int32_t depth = 0;
+    };
+    struct Column {
+        std::string heading;
+        int32_t width = 100;
+        TextAlign align = TextAlign::Left;
+        bool editable = false;
+    };
+    struct View;
+
+    // Tree navigation over the rows, for the view.
+    const Row& rowAt(int32_t row) const { return rows_[static_cast<size_t>(row)]; }
+    const Column& columnAt(int32_t column) const { return columns_[static_cast<size_t>(column)]; }
+    int32_t rowOfId(uint64_t id) const;
+    int32_t parentRow(int32_t row) const;
+    std::vector<int32_t> childrenOf(int32_t parent) const;
+    int32_t endOfSubtree(int32_t row) const;
+    bool hierarchical() const { return hierarchical_; }
+    bool gridHorizontal() const { return gridHorizontal_; }
+    bool gridVertical() const { return gridVertical_; }
+    // Runs ExpandRow or CollapseRow after the user opened or closed a folder in the view.
+    void userToggled(int32_t row, bool on);
+
+  private:
+    bool validRow(int32_t row) const { return row >= 0 && row < rowCount(); }
+    void insertAt(int32_t position, Row row);
+    void addAtEnd(Row row);
+    void reindex();
+    void rebuilt(const std::vector<Row>& rows, uint64_t selectedId);
+    void changeExpanded(int32_t row, bool on);
+
+    std::vector<Row> rows_;
+    std::vector<Column> columns_;
+    std::unordered_map<uint64_t, int32_t> rowOfId_;
+    uint64_t nextId_ = 1;
+    uint64_t expandingId_ = 0;
+    int32_t lastIndex_ = -1;
+    int32_t rowHeight_ = 20;
+    int32_t sortedColumn_ = -1;
+    bool sortAscending_ = true;
+    bool hierarchical_ = false;
+    bool dragReorder_ = false;
+    bool gridHorizontal_ = false;
+    bool gridVertical_ = false;
+    std::unique_ptr<View> view_;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// Platform-internal: the Qt item view and model that show a ListBox.
+#include "platform/ListBox.h"
+#include <QAbstractItemModel>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+
+class ListBoxModel : public QAbstractItemModel {
+  public:
+    explicit ListBoxModel(ListBox& list) : list(list) {}
+    ListBox& list;
+
+    QModelIndex indexOfRow(int32_t row, int column = 0) const;
+    int32_t rowOfIndex(const QModelIndex& index) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent) const override;
+    int columnCount(const QModelIndex& parent) const override;
+    bool hasChildren(const QModelIndex& parent) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Structural changes, announced to the view.
+    void beginInsert(int32_t parentRow, int position) {
+        beginInsertRows(parentRow < 0 ? QModelIndex() : indexOfRow(parentRow), position, position);
+    }
+    void endInsert() { endInsertRows(); }
+    void beginRemove(int32_t parentRow, int position) {
+        beginRemoveRows(parentRow < 0 ? QModelIndex() : indexOfRow(parentRow), position, position);
+    }
+    void endRemove() { endRemoveRows(); }
+    void beginReset() { beginResetModel(); }
+    void endReset() { endResetModel(); }
+    void cellChanged(int32_t row, int column) {
+        QModelIndex i = indexOfRow(row, column);
+        emit dataChanged(i, i);
+    }
+    void headingsChanged() { emit headerDataChanged(Qt::Horizontal, 0, list.columnCount() - 1); }
+    void columnsAboutToChange() { beginResetModel(); }
+    void columnsChanged() { endResetModel(); }
+};
+
+// Draws the cells through the list's paint handlers.
+class ListBoxDelegate : public QStyledItemDelegate {
+  public:
+    ListBoxDelegate(ListBox& list, ListBoxModel& model) : list(list), model(model) {}
+    ListBox& list;
+    ListBoxModel& model;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* m,
+                      const QModelIndex& index) const override;
+};
+
+class ListBoxTree : public QTreeView {
+  public:
+    ListBoxTree(ListBox& list, ListBoxModel& model);
+    ListBox& list;
+    ListBoxModel& model;
+    bool quiet = false; // the list itself changes expansion or selection: no events
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    int32_t pressRow_ = -1;
+    QPoint pressPos_;
+    bool dragging_ = false;
+};
+
+struct ListBox::View {
+    ListBoxModel* model = nullptr; // owned by the tree
+    ListBoxTree* tree = nullptr;   // the control's widget
+    // Gives the view the expanded state of every folder row and the selection, quietly.
+    void restore(const ListBox& list, int32_t selectedRow);
+    void selectQuietly(int32_t row);
+};

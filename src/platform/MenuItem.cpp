@@ -1,0 +1,118 @@
+#include "platform/MenuItem.h"
+#include <algorithm>
+
+MenuItem::MenuItem(std::string name, std::string text, std::string shortcut, Kind kind)
+    : name_(std::move(name)), text_(std::move(text)), shortcut_(std::move(shortcut)), kind_(kind) {}
+
+MenuItemPtr MenuItem::make(const std::string& name, const std::string& text,
+                           const std::string& shortcut, Kind kind) {
+    if (text == "-" && kind == Kind::Plain)
+        kind = Kind::Separator;
+    return MenuItemPtr(new MenuItem(name, text, shortcut, kind));
+}
+
+MenuItemPtr MenuItem::makeBar(const std::string& name) {
+    return MenuItemPtr(new MenuItem(name, {}, {}, Kind::Bar));
+}
+
+void MenuItem::setText(const std::string& text) {
+    if (text_ == text)
+        return;
+    text_ = text;
+    changed(false);
+}
+
+void MenuItem::setShortcut(const std::string& shortcut) {
+    shortcut_ = shortcut;
+    changed(false);
+}
+
+void MenuItem::setEnabled(bool on) {
+    if (enabled_ == on)
+        return;
+    enabled_ = on;
+    changed(false);
+}
+
+void MenuItem::setVisible(bool on) {
+    if (visible_ == on)
+        return;
+    visible_ = on;
+    changed(false);
+}
+
+void MenuItem::append(const MenuItemPtr& item) {
+    insert(items_.size(), item);
+}
+
+void MenuItem::insert(size_t position, const MenuItemPtr& item) {
+    item->parent_ = this;
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(position, items_.size())),
+                  item);
+    isMenu_ = true;
+    changed(true);
+}
+
+void MenuItem::remove(size_t position) {
+    if (position >= items_.size())
+        return;
+    items_[position]->parent_ = nullptr;
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position));
+    changed(true);
+}
+
+MenuItemPtr MenuItem::find(const std::string& name, int32_t index) const {
+    for (const MenuItemPtr& i : items_) {
+        if (i->name_ == name && (index < 0 || i->index_ == index))
+            return i;
+        if (MenuItemPtr found = i->find(name, index))
+            return found;
+    }
+    return nullptr;
+}
+
+void MenuItem::countNamed(const std::string& name, int32_t& count, MenuItem*& lastParent,
+                          size_t& lastPosition) const {
+    for (size_t p = 0; p < items_.size(); ++p) {
+        const MenuItemPtr& i = items_[p];
+        if (i->name_ == name) {
+            ++count;
+            lastParent = const_cast<MenuItem*>(this);
+            lastPosition = p;
+        }
+        i->countNamed(name, count, lastParent, lastPosition);
+    }
+}
+
+bool MenuItem::addAfterSameName(const MenuItemPtr& item) {
+    int32_t count = 0;
+    MenuItem* parent = nullptr;
+    size_t position = 0;
+    countNamed(item->name_, count, parent, position);
+    if (!parent)
+        return false;
+    item->index_ = count;
+    parent->insert(position + 1, item);
+    return true;
+}
+
+int MenuItem::observe(Observer observer) {
+    int id = nextObserverId_++;
+    observers_.emplace_back(id, std::move(observer));
+    return id;
+}
+
+void MenuItem::unobserve(int id) {
+    observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
+                                    [id](const auto& o) { return o.first == id; }),
+                     observers_.end());
+}
+
+void MenuItem::changed(bool itemsChanged) {
+    for (const MenuItem* at = this; at; at = at->parent_) {
+        // Observers may unobserve while being told: tell a copy.
+        auto observers = at->observers_;
+        for (auto& o : observers)
+            o.second(*this, itemsChanged);
+    }
+}

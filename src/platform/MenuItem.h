@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class MenuItem;
+using MenuItemPtr = std::shared_ptr<MenuItem>;
+
+// A menu bar, a menu or an item of one: a tree built in code. An item is found by its name,
+// and items that share a name are told apart by their index. Captions mark the access key
+// with "&"; a caption "-" makes a separator; shortcuts are written "Cmd+W" (Ctrl+W here).
+class MenuItem {
+  public:
+    enum class Kind { Plain, Separator, About, Preferences, Quit, Bar };
+
+    static MenuItemPtr make(const std::string& name, const std::string& text,
+                            const std::string& shortcut = {}, Kind kind = Kind::Plain);
+    static MenuItemPtr makeBar(const std::string& name);
+
+    const std::string& name() const { return name_; }
+    const std::string& text() const { return text_; }
+    void setText(const std::string& text);
+    const std::string& shortcut() const { return shortcut_; }
+    void setShortcut(const std::string& shortcut);
+    Kind kind() const { return kind_; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool visible() const { return visible_; }
+    void setVisible(bool on);
+    bool autoEnable() const { return autoEnable_; }
+    void setAutoEnable(bool on) { autoEnable_ = on; }
+    int32_t index() const { return index_; }
+    void setIndex(int32_t index) { index_ = index; }
+
+    MenuItem* parent() const { return parent_; }
+    // A menu, or an item with a submenu: it has (or had) items of its own.
+    bool isMenu() const { return isMenu_; }
+    void append(const MenuItemPtr& item);
+    void insert(size_t position, const MenuItemPtr& item);
+    void remove(size_t position);
+    size_t count() const { return items_.size(); }
+    const MenuItemPtr& item(size_t position) const { return items_[position]; }
+
+    // The first item of that name in this tree (depth first), with that index when index >= 0.
+    MenuItemPtr find(const std::string& name, int32_t index = -1) const;
+    // Installs the item after the last item of its name in this tree, in the same menu, and
+    // gives it the next index (the number of items of that name before it). False when the
+    // tree holds no item of that name.
+    bool addAfterSameName(const MenuItemPtr& item);
+
+    // Told of every change in this tree: the item changed, and whether its items changed.
+    using Observer = std::function<void(const MenuItem& item, bool itemsChanged)>;
+    int observe(Observer observer);
+    void unobserve(int id);
+
+  private:
+    MenuItem(std::string name, std::string text, std::string shortcut, Kind kind);
+    void changed(bool itemsChanged);
+    void countNamed(const std::string& name, int32_t& count, MenuItem*& lastParent,
+                    size_t& lastPosition) const;
+
+    std::string name_;
+    std::string text_;
+    std::string shortcut_;
+    Kind kind_;
+    bool enabled_ = true;
+    bool visible_ = true;
+    bool autoEnable_ = true;
+    bool isMenu_ = false;
+    int32_t index_ = 0;
+    MenuItem* parent_ = nullptr;
+    std::vector<MenuItemPtr> items_;
+    std::vector<std::pair<int, Observer>> observers_;
+    int nextObserverId_ = 1;
+};

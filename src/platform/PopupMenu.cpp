@@ -1,0 +1,58 @@
+#include "platform/PopupMenu.h"
+#include "platform/ControlImpl.h"
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace {
+QComboBox* combo(const Control& c) {
+    return static_cast<QComboBox*>(const_cast<Control&>(c).impl().widget.data());
+}
+} // namespace
+
+PopupMenu::PopupMenu(Window& window, int32_t index) : Control(window, index) {
+    auto* c = new QComboBox;
+    QObject::connect(c, &QComboBox::currentIndexChanged, [this] {
+        if (Change)
+            Change();
+    });
+    impl().widget = c;
+    attach();
+}
+
+void PopupMenu::addRow(const std::string& text) {
+    QComboBox* c = combo(*this);
+    int chosen = c->currentIndex();
+    {
+        // Qt would choose the first row added; here adding rows chooses nothing.
+        QSignalBlocker quiet(c);
+        c->addItem(latin1(text));
+        c->setCurrentIndex(chosen);
+    }
+}
+
+void PopupMenu::removeAllRows() {
+    combo(*this)->clear();
+}
+int32_t PopupMenu::rowCount() const {
+    return combo(*this)->count();
+}
+
+std::string PopupMenu::list(int32_t row) const {
+    if (row < 0 || row >= rowCount())
+        return {};
+    return toBytes(combo(*this)->itemText(row));
+}
+
+int32_t PopupMenu::listIndex() const {
+    return combo(*this)->currentIndex();
+}
+
+void PopupMenu::setListIndex(int32_t row) {
+    if (row < -1 || row >= rowCount())
+        return;
+    combo(*this)->setCurrentIndex(row);
+}
+
+std::string PopupMenu::text() const {
+    return list(listIndex());
+}

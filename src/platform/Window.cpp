@@ -1,0 +1,310 @@
+#include "platform/Window.h"
+#include "platform/Application.h"
+#include "platform/ControlImpl.h"
+#include "platform/MenuBarView.h"
+#include "platform/MenuItem.h"
+#include "platform/PictureImpl.h"
+#include "platform/PushButton.h"
+#include "platform/WindowImpl.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPalette>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Every window that exists, the front one last.
+std::vector<Window*>& windowOrder() {
+    static std::vector<Window*> all;
+    return all;
+}
+
+// Keeps a closed window until control is back in the event loop that closed it.
+class ClosedWindow : public QObject {
+  public:
+    explicit ClosedWindow(std::unique_ptr<Window> w) : window(std::move(w)) {}
+    std::unique_ptr<Window> window;
+};
+
+void toFront(Window* w) {
+    auto& order = windowOrder();
+    order.erase(std::remove(order.begin(), order.end(), w), order.end());
+    order.push_back(w);
+}
+
+void forget(Window* w) {
+    auto& order = windowOrder();
+    order.erase(std::remove(order.begin(), order.end(), w), order.end());
+}
+
+} // namespace
+
+// Lets the frame widget reach the window's private steps.
+struct WindowEvents {
+    static void resized(Window& w) { w.userResized(); }
+};
+
+WindowFrameWidget::WindowFrameWidget(Window& w) : owner(w) {
+    content = new QWidget(this);
+    content->setAutoFillBackground(true);
+}
+
+int WindowFrameWidget::menuHeight() const {
+    return menuBarWidget ? menuBarWidget->sizeHint().height() : 0;
+}
+
+void WindowFrameWidget::placeChildren() {
+    int mh = menuHeight();
+    if (menuBarWidget)
+        menuBarWidget->setGeometry(0, 0, width(), mh);
+    content->setGeometry(0, mh, width(), height() - mh);
+}
+
+void WindowFrameWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    placeChildren();
+    WindowEvents::resized(owner);
+}
+
+void WindowFrameWidget::closeEvent(QCloseEvent* e) {
+    // Closing cannot be refused; the window ends itself.
+    e->accept();
+    owner.close();
+}
+
+void WindowFrameWidget::keyPressEvent(QKeyEvent* e) {
+    auto& impl = owner.impl();
+    bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    PushButton* target = enter                        ? impl.defaultButton
+                         : e->key() == Qt::Key_Escape ? impl.cancelButton
+                                                      : nullptr;
+    if (target && target->isShown() && target->isEnabledInParents()) {
+        target->push();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool WindowFrameWidget::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate)
+        toFront(&owner);
+    return QWidget::event(e);
+}
+
+QWidget* contentWidget(Window& w) {
+    return w.impl().frame->content;
+}
+QWidget* topLevelWidget(Window& w) {
+    return w.impl().frame;
+}
+
+Window* windowOfWidget(const QWidget* widget) {
+    for (Window* w : windowOrder())
+        if (w->impl().frame == widget)
+            return w;
+    return nullptr;
+}
+
+Window::Window() : impl_(std::make_unique<Impl>()) {
+    impl_->frame = new WindowFrameWidget(*this);
+    impl_->frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    windowOrder().insert(windowOrder().begin(), this);
+}
+
+Window::~Window() {
+    forget(this);
+    impl_->menuBarView.reset();
+    delete impl_->frame;
+}
+
+void Window::applyLayout(const WindowLayout& layout) {
+    layout_ = layout;
+    QWidget* f = impl_->frame;
+    Qt::WindowFlags flags = Qt::Window;
+    switch (layout.frame) {
+    case WindowFrame::Document:
+        flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint;
+        break;
+    case WindowFrame::MovableModal:
+        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        f->setWindowModality(Qt::ApplicationModal);
+        break;
+    case WindowFrame::PlainBox:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    }
+    f->setWindowFlags(flags);
+    setTitle(layout.title);
+    if (layout.hasBackColor) {
+        QPalette p = impl_->frame->content->palette();
+        p.setColor(QPalette::Window, qcolor(layout.backColor));
+        impl_->frame->content->setPalette(p);
+    }
+    impl_->settingSize = true;
+    int mh = impl_->frame->menuHeight();
+    f->setMinimumSize(layout.minWidth, layout.minHeight + mh);
+    f->setMaximumSize(layout.maxWidth, layout.maxHeight + mh);
+    if (!layout.resizable)
+        f->setFixedSize(layout.width, layout.height + mh);
+    f->resize(layout.width, layout.height + mh);
+    impl_->frame->placeChildren();
+    impl_->settingSize = false;
+}
+
+void Window::setTitle(const std::string& title) {
+    title_ = title;
+    impl_->frame->setWindowTitle(latin1(title));
+}
+
+int32_t Window::width() const {
+    return impl_->frame->content->width();
+}
+int32_t Window::height() const {
+    return impl_->frame->content->height();
+}
+
+void Window::setSize(int32_t w, int32_t h) {
+    w = std::clamp(w, layout_.minWidth, std::max(layout_.minWidth, layout_.maxWidth));
+    h = std::clamp(h, layout_.minHeight, std::max(layout_.minHeight, layout_.maxHeight));
+    impl_->frame->resize(w, h + impl_->frame->menuHeight());
+    // A hidden window gets its resize event only when shown; the size counts now.
+    impl_->frame->placeChildren();
+    userResized();
+}
+
+void Window::userResized() {
+    if (!made_ || impl_->settingSize || closed_)
+        return;
+    if (width() == reportedWidth_ && height() == reportedHeight_)
+        return;
+    reportedWidth_ = width();
+    reportedHeight_ = height();
+    if (Resized)
+        Resized();
+}
+
+bool Window::visible() const {
+    return impl_->frame->isVisible();
+}
+
+void Window::show() {
+    if (closed_)
+        return;
+    impl_->frame->show();
+    impl_->frame->raise();
+    impl_->frame->activateWindow();
+    toFront(this);
+}
+
+void Window::hide() {
+    impl_->frame->hide();
+}
+
+void Window::close() {
+    if (closing_ || closed_)
+        return;
+    closing_ = true;
+    if (Zevor)
+        Zevor();
+    closed_ = true;
+    impl_->frame->hide();
+    forget(this);
+    if (releaseInstance_) {
+        auto release = std::move(releaseInstance_);
+        releaseInstance_ = nullptr;
+        std::unique_ptr<Window> self = release();
+        // Handlers of this window may still be on the stack: free it from the event loop.
+        if (self)
+            (new ClosedWindow(std::move(self)))->deleteLater();
+    }
+}
+
+void Window::finishMaking() {
+    made_ = true;
+    reportedWidth_ = width();
+    reportedHeight_ = height();
+    if (Open)
+        Open();
+    if (layout_.visible && !closed_)
+        show();
+}
+
+void Window::setInstanceEnd(std::function<std::unique_ptr<Window>()> release) {
+    releaseInstance_ = std::move(release);
+}
+
+void Window::destroyAll() {
+    std::vector<Window*> all = windowOrder();
+    for (Window* w : all) {
+        if (!w->releaseInstance_)
+            continue;
+        auto release = std::move(w->releaseInstance_);
+        w->releaseInstance_ = nullptr;
+        w->closed_ = true;
+        std::unique_ptr<Window> self = release();
+        self.reset();
+    }
+    freeClosed();
+}
+
+void Window::freeClosed() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Window::setMenuBar(const MenuItemPtr& bar) {
+    menuBar_ = bar;
+    impl_->menuBarView.reset();
+    impl_->frame->menuBarWidget = nullptr;
+    if (bar) {
+        impl_->menuBarView = std::make_unique<MenuBarView>(*this, bar);
+        impl_->frame->menuBarWidget = impl_->menuBarView->widget();
+    }
+    impl_->frame->placeChildren();
+}
+
+void Window::addMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+    menuHandlers_[itemName] = [h = std::move(handler)](int32_t) { return h(); };
+}
+
+void Window::addIndexedMenuHandler(const std::string& itemName, MenuHandler handler) {
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+const Window::MenuHandler* Window::menuHandler(const std::string& itemName) const {
+    auto it = menuHandlers_.find(itemName);
+    return it == menuHandlers_.end() ? nullptr : &it->second;
+}
+
+void Window::setBusyCursor(bool busy) {
+    if (busy)
+        impl_->frame->setCursor(Qt::WaitCursor);
+    else
+        impl_->frame->unsetCursor();
+}
+
+void Window::refreshNow() {
+    impl_->frame->content->repaint();
+}
+
+PicturePtr Window::snapshot() {
+    QWidget* c = impl_->frame->content;
+    QImage image = c->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    auto pic = std::make_shared<Picture>(image.width(), image.height());
+    pic->impl().image = image;
+    return pic;
+}
+
+Window* frontWindowInOrder() {
+    auto& order = windowOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if ((*it)->visible() && !(*it)->isClosed())
+            return *it;
+    return nullptr;
+}
+
+std::vector<Window*> allWindows() {
+    return windowOrder();
+}

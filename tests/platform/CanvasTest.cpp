@@ -1,0 +1,86 @@
+#include "platform/Canvas.h"
+#include "core/App.h"
+#include "platform/Graphics.h"
+#include "support/AppTest.h"
+#include "support/GuiDriver.h"
+#include <vector>
+
+namespace {
+
+class CanvasWindow : public Window, public WindowInstance<CanvasWindow> {
+  public:
+    CanvasWindow() {
+        WindowLayout l;
+        l.width = 100;
+        l.height = 100;
+        applyLayout(l);
+        Area.setBounds(10, 10, 60, 40);
+    }
+    Canvas Area{*this};
+};
+
+using CanvasTest = AppTest;
+
+TEST_F(CanvasTest, MouseDownThatReturnsTrueCapturesTheDragsUntilRelease) {
+    CanvasWindow& w = CanvasWindow::instance();
+    for (bool keep : {true, false}) {
+        std::vector<std::pair<int, int>> drags;
+        int ups = 0;
+        w.Area.MouseDown = [&](int32_t, int32_t) { return keep; };
+        w.Area.MouseDrag = [&](int32_t x, int32_t y) { drags.emplace_back(x, y); };
+        w.Area.MouseUp = [&](int32_t, int32_t) { ++ups; };
+        Gui::mouseDown(w.Area, 5, 5);
+        Gui::mouseMove(w.Area, 7, 9, true);
+        Gui::mouseMove(w.Area, 70, 90, true);
+        Gui::mouseUp(w.Area, 70, 90);
+        Gui::mouseMove(w.Area, 8, 8, false);
+        if (keep) {
+            EXPECT_EQ(drags, (std::vector<std::pair<int, int>>{{7, 9}, {70, 90}}));
+            EXPECT_EQ(ups, 1);
+        } else {
+            EXPECT_TRUE(drags.empty());
+            EXPECT_EQ(ups, 0);
+        }
+    }
+}
+
+TEST_F(CanvasTest, ContextualClickIsTheRightButtonOrCtrlClick) {
+    CanvasWindow& w = CanvasWindow::instance();
+    std::vector<bool> seen;
+    w.Area.MouseDown = [&](int32_t, int32_t) {
+        seen.push_back(a().gmIsCMMClick());
+        return false;
+    };
+    Gui::click(w.Area, 1, 1);
+    Gui::click(w.Area, 1, 1, Gui::Button::Right);
+    Gui::click(w.Area, 1, 1, Gui::Button::Left, true);
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(CanvasTest, DrawingAtAnyTimeShowsOverTheBackdrop) {
+    CanvasWindow& w = CanvasWindow::instance();
+    auto backdrop = std::make_shared<Picture>(60, 40);
+    backdrop->graphics().setForeColor(rgb(0, 0, 255));
+    backdrop->graphics().fillRect(0, 0, 60, 40);
+    w.Area.setBackdrop(backdrop);
+    Graphics& g = w.Area.graphics();
+    g.setForeColor(rgb(255, 0, 0));
+    g.fillRect(0, 0, 10, 10);
+    PicturePtr shot = w.Area.snapshot();
+    EXPECT_EQ(shot->pixel(5, 5), rgb(255, 0, 0));
+    EXPECT_EQ(shot->pixel(30, 30), rgb(0, 0, 255));
+
+    // A Paint handler draws every time the canvas is drawn, from a cleared picture.
+    int paints = 0;
+    w.Area.Paint = [&](Graphics& pg) {
+        ++paints;
+        pg.setForeColor(rgb(0, 255, 0));
+        pg.fillRect(50, 30, 10, 10);
+    };
+    shot = w.Area.snapshot();
+    EXPECT_GE(paints, 1);
+    EXPECT_EQ(shot->pixel(5, 5), rgb(0, 0, 255));
+    EXPECT_EQ(shot->pixel(55, 35), rgb(0, 255, 0));
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "platform/CheckBox.h"
+#include "platform/EditField.h"
+#include "platform/GroupBox.h"
+#include "platform/Label.h"
+#include "platform/PopupMenu.h"
+#include "platform/PushButton.h"
+#include "platform/RadioButton.h"
+#include "platform/TabPanel.h"
+#include "support/AppTest.h"
+#include "support/GuiDriver.h"
+
+namespace {
+
+class FormWindow : public Window, public WindowInstance<FormWindow> {
+  public:
+    FormWindow() {
+        WindowLayout l;
+        l.width = 400;
+        l.height = 300;
+        l.visible = false;
+        applyLayout(l);
+        Tabs.setBounds(0, 0, 400, 300);
+        Tabs.setCaptions({"One", "Two"});
+        Group.setParent(Tabs, 1);
+        Group.setBounds(10, 40, 200, 150);
+        for (Control* c : {static_cast<Control*>(&RadioA), static_cast<Control*>(&RadioB)})
+            c->setParent(Group);
+        RadioA.setBounds(20, 60, 100, 20);
+        RadioB.setBounds(20, 80, 100, 20);
+        Field.setBounds(220, 40, 100, 20);
+    }
+    TabPanel Tabs{*this};
+    GroupBox Group{*this};
+    RadioButton RadioA{*this};
+    RadioButton RadioB{*this};
+    RadioButton Elsewhere{*this};
+    EditField Field{*this};
+    PopupMenu Popup{*this};
+    CheckBox Check{*this};
+    PushButton Button{*this};
+};
+
+using ControlEventsTest = AppTest;
+
+TEST_F(ControlEventsTest, CodeSetsRaiseChangeEventsAsTheUsersChangesDo) {
+    FormWindow& w = FormWindow::instance();
+    int fieldChanges = 0, popupChanges = 0, checkActions = 0;
+    w.Field.TextChange = [&] { ++fieldChanges; };
+    w.Popup.Change = [&] { ++popupChanges; };
+    w.Check.Action = [&] { ++checkActions; };
+
+    w.Popup.addRow("Neutral (0)");
+    w.Popup.addRow("Allied (1)");
+    EXPECT_EQ(w.Popup.listIndex(), -1) << "adding rows chooses none";
+    EXPECT_EQ(popupChanges, 0);
+
+    w.Field.setText("1200");
+    Gui::typeText(w.Field, "5");
+    w.Popup.setListIndex(1);
+    Gui::pickRow(w.Popup, 0);
+    w.Check.setValue(true);
+    Gui::clickButton(w.Check);
+
+    EXPECT_EQ(w.Field.text(), "12005");
+    EXPECT_EQ(fieldChanges, 2);
+    EXPECT_EQ(w.Popup.text(), "Neutral (0)");
+    EXPECT_EQ(popupChanges, 2);
+    EXPECT_FALSE(w.Check.value());
+    EXPECT_EQ(checkActions, 2);
+}
+
+TEST_F(ControlEventsTest, RadioButtonsAreExclusiveWithinTheirParent) {
+    FormWindow& w = FormWindow::instance();
+    int actions = 0;
+    w.RadioB.Action = [&] { ++actions; };
+    w.Elsewhere.setValue(true);
+    w.RadioA.setValue(true);
+    Gui::clickButton(w.RadioB);
+    EXPECT_FALSE(w.RadioA.value());
+    EXPECT_TRUE(w.RadioB.value());
+    EXPECT_TRUE(w.Elsewhere.value()) << "another parent, another group";
+    EXPECT_EQ(actions, 1);
+}
+
+TEST_F(ControlEventsTest, ParentsShowHideAndDisableTheControlsInside) {
+    FormWindow& w = FormWindow::instance();
+    w.show();
+    EXPECT_FALSE(w.RadioA.isShown()) << "its group lies on the second page";
+    Gui::selectTab(w.Tabs, 1);
+    EXPECT_EQ(w.Tabs.value(), 1);
+    EXPECT_TRUE(w.RadioA.isShown());
+    w.Group.setEnabled(false);
+    EXPECT_FALSE(w.RadioA.isEnabledInParents());
+    EXPECT_TRUE(w.RadioA.enabled()) << "its own setting stays";
+    w.Tabs.setValue(0);
+    EXPECT_FALSE(w.Group.isShown());
+    EXPECT_TRUE(w.Field.isShown());
+}
+
+TEST_F(ControlEventsTest, DefaultButtonAnswersReturnAndCancelButtonEscape) {
+    FormWindow& w = FormWindow::instance();
+    int pressed = 0;
+    w.Button.Action = [&] { ++pressed; };
+    w.show();
+    Gui::pressReturn(w);
+    EXPECT_EQ(pressed, 0);
+    w.Button.setDefault(true);
+    Gui::pressReturn(w);
+    Gui::pressEscape(w);
+    EXPECT_EQ(pressed, 1);
+    w.Button.setCancel(true);
+    Gui::pressEscape(w);
+    EXPECT_EQ(pressed, 2);
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+#include "platform/ListBox.h"
+#include "platform/Graphics.h"
+#include "support/AppTest.h"
+#include "support/GuiDriver.h"
+#include <string>
+#include <vector>
+
+namespace {
+
+class ListWindow : public Window, public WindowInstance<ListWindow> {
+  public:
+    ListWindow() {
+        WindowLayout l;
+        l.width = 300;
+        l.height = 200;
+        applyLayout(l);
+        List.setBounds(0, 0, 300, 200);
+        List.setColumnCount(2);
+        List.setHeadings({"Name", "Value"});
+        List.setColumnWidths({150, 100});
+        List.setDefaultRowHeight(20);
+    }
+    ListBox List{*this};
+};
+
+class ListBoxTest : public AppTest {
+  protected:
+    ListBox& list() { return ListWindow::instance().List; }
+    std::vector<std::string> column(int32_t c) {
+        std::vector<std::string> texts;
+        for (int32_t r = 0; r < list().rowCount(); ++r)
+            texts.push_back(list().cell(r, c));
+        return texts;
+    }
+    void addRows(const std::vector<std::pair<std::string, std::string>>& rows) {
+        for (auto& [name, value] : rows) {
+            list().addRow(name);
+            list().setCell(list().lastIndex(), 1, value);
+        }
+    }
+};
+
+TEST_F(ListBoxTest, RowsAreAddedInsertedAndRemovedByIndex) {
+    addRows({{"a", "1"}, {"c", "3"}});
+    list().insertRow(1, "b");
+    EXPECT_EQ(list().lastIndex(), 1);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"a", "b", "c"}));
+    list().setCellTag(2, 1, 42);
+    list().setRowTag(0, std::string("first"));
+    EXPECT_EQ(std::any_cast<int>(list().cellTag(2, 1)), 42);
+    EXPECT_EQ(std::any_cast<std::string>(list().rowTag(0)), "first");
+    list().removeRow(1);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(std::any_cast<int>(list().cellTag(1, 1)), 42) << "tags travel with their row";
+    EXPECT_EQ(list().cell(5, 0), "") << "cells outside the list read empty";
+    list().removeAllRows();
+    EXPECT_EQ(list().rowCount(), 0);
+}
+
+TEST_F(ListBoxTest, SelectionChangesRaiseChangeAndCodeEditsRaiseNoCellTextChange) {
+    addRows({{"a", "1"}, {"b", "2"}});
+    list().setColumnEditable(0, true);
+    int changes = 0;
+    std::vector<std::pair<int, int>> edits;
+    list().Change = [&] { ++changes; };
+    list().CellTextChange = [&](int32_t r, int32_t c) { edits.emplace_back(r, c); };
+
+    list().setListIndex(1);
+    Gui::clickCell(list(), 0, 1);
+    EXPECT_EQ(list().listIndex(), 0);
+    EXPECT_EQ(changes, 2);
+
+    list().setCell(0, 0, "by code");
+    Gui::typeIntoCell(list(), 1, 0, "typed");
+    Gui::typeIntoCell(list(), 1, 1, "not editable");
+    EXPECT_EQ(list().cell(1, 0), "typed");
+    EXPECT_EQ(list().cell(1, 1), "2");
+    EXPECT_EQ(edits, (std::vector<std::pair<int, int>>{{1, 0}}));
+
+    list().setListIndex(-1);
+    EXPECT_EQ(list().listIndex(), -1);
+}
+
+TEST_F(ListBoxTest, CellClickThatReturnsTrueKeepsTheSelection) {
+    addRows({{"a", "1"}, {"b", "2"}});
+    std::vector<std::vector<int>> clicks;
+    bool claim = true;
+    list().CellClick = [&](int32_t r, int32_t c, int32_t x, int32_t y) {
+        clicks.push_back({r, c, x, y});
+        return claim;
+    };
+    Gui::clickCell(list(), 1, 1, 7, 4);
+    EXPECT_EQ(list().listIndex(), -1);
+    claim = false;
+    Gui::clickCell(list(), 1, 0, 3, 2);
+    EXPECT_EQ(list().listIndex(), 1);
+    EXPECT_EQ(clicks, (std::vector<std::vector<int>>{{1, 1, 7, 4}, {1, 0, 3, 2}}));
+}
+
+TEST_F(ListBoxTest, FolderRowsGetTheirChildrenFromExpandRowAndLoseThemOnCollapse) {
+    list().setHierarchical(true);
+    list().addFolder("GE");
+    list().addFolder("US");
+    std::vector<std::string> events;
+    list().ExpandRow = [&](int32_t row) {
+        events.push_back("expand " + std::to_string(row));
+        std::string code = list().cell(row, 0);
+        list().addRow(code + " 1");
+        list().addRow(code + " 2");
+    };
+    list().CollapseRow = [&](int32_t row) { events.push_back("collapse " + std::to_string(row)); };
+    EXPECT_TRUE(list().isFolder(0));
+    EXPECT_FALSE(list().expanded(0));
+
+    Gui::toggleDisclosure(list(), 1); // as the user
+    list().setExpanded(0, true);      // as code
+    EXPECT_EQ(column(0), (std::vector<std::string>{"GE", "GE 1", "GE 2", "US", "US 1", "US 2"}));
+    EXPECT_EQ(list().depth(4), 1);
+    EXPECT_TRUE(list().expanded(3));
+
+    // A collapse handler that removes the children itself leaves the list nothing to remove.
+    list().CollapseRow = [&](int32_t row) {
+        events.push_back("collapse " + std::to_string(row));
+        while (list().depth(row + 1) > 0)
+            list().removeRow(row + 1);
+    };
+    Gui::toggleDisclosure(list(), 0);
+    list().CollapseRow = nullptr;
+    list().setExpanded(1, false);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"GE", "US"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"expand 1", "expand 0", "collapse 0"}));
+}
+
+TEST_F(ListBoxTest, HeaderPressSortsAsTextAmongSiblingsUnlessTheHandlerDoesIt) {
+    list().setHierarchical(true);
+    list().addFolder("B");
+    list().addFolder("A");
+    list().ExpandRow = [&](int32_t row) {
+        for (const char* v : {"100", " 10", "1000", " 10", "-5"}) {
+            list().addRow(list().cell(row, 0) + v);
+            list().setCell(list().lastIndex(), 1, v);
+        }
+    };
+    list().setExpanded(0, true);
+    bool claim = true;
+    list().HeaderPressed = [&](int32_t) { return claim; };
+    Gui::pressHeader(list(), 0);
+    EXPECT_EQ(list().cell(0, 0), "B") << "the handler claimed the press";
+
+    claim = false;
+    Gui::pressHeader(list(), 1);
+    EXPECT_EQ(column(1), (std::vector<std::string>{"", " 10", " 10", "-5", "100", "1000", ""}));
+    EXPECT_EQ(column(0),
+              (std::vector<std::string>{"B", "B 10", "B 10", "B-5", "B100", "B1000", "A"}))
+        << "children stay under their folder; equal texts keep their order";
+    EXPECT_TRUE(list().expanded(0));
+    Gui::pressHeader(list(), 0);
+    EXPECT_EQ(list().cell(0, 0), "A");
+    EXPECT_EQ(list().cell(2, 0), "B 10");
+}
+
+TEST_F(ListBoxTest, DraggedRowMovesUnlessTheHandlerClaimsTheDrag) {
+    addRows({{"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}});
+    list().setDragReorderRows(true);
+    bool claim = true;
+    std::vector<int> positions;
+    list().DragReorderRows = [&](int32_t newPosition, int32_t) {
+        positions.push_back(newPosition);
+        return claim;
+    };
+    Gui::dragRow(list(), 0, 2);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"a", "b", "c", "d"}));
+    claim = false;
+    Gui::dragRow(list(), 0, 2);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"b", "c", "a", "d"}));
+    Gui::dragRow(list(), 3, 0);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"d", "b", "c", "a"}));
+    EXPECT_EQ(positions, (std::vector<int>{2, 2, 0}));
+}
+
+TEST_F(ListBoxTest, PaintHandlersDrawIntoTheCellAndMaySuppressTheDefault) {
+    addRows({{"a", "1"}, {"b", "2"}});
+    list().CellBackgroundPaint = [&](Graphics& g, int32_t row, int32_t column) {
+        g.setForeColor(row >= list().rowCount() ? rgb(0, 0, 255) : rgb(255, 0, 0));
+        g.fillRect(0, 0, g.width(), g.height());
+        return column == 0;
+    };
+    list().CellTextPaint = [&](Graphics& g, int32_t, int32_t column, int32_t, int32_t) {
+        g.setForeColor(rgb(0, 255, 0));
+        g.fillRect(g.width() - 4, 0, 4, 4);
+        return column == 1;
+    };
+    list().setListIndex(0);
+    PicturePtr shot = ListWindow::instance().List.snapshot();
+    Picture& p = *shot;
+    int header = 200 - 1 - (list().defaultRowHeight() * 0); // header lies above the rows
+    (void)header;
+    // Find the first row's top: the first red pixel going down column x = 75.
+    int top = 0;
+    while (top < p.height() && p.pixel(75, top) != rgb(255, 0, 0))
+        ++top;
+    ASSERT_LT(top, p.height());
+    EXPECT_EQ(p.pixel(75, top + 10), rgb(255, 0, 0))
+        << "selected, but the handler drew the whole cell";
+    EXPECT_EQ(p.pixel(148, top + 1), rgb(0, 255, 0)) << "what the text handler drew stays";
+    EXPECT_EQ(p.pixel(250, top + 1), rgb(0, 255, 0));
+    EXPECT_EQ(p.pixel(75, top + 2 * 20 + 10), rgb(0, 0, 255))
+        << "rows below the last are painted too";
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "platform/Application.h"
+#include "platform/MenuItem.h"
+#include "support/AppTest.h"
+#include "support/GuiDriver.h"
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> calls;
+
+MenuItemPtr testBar() {
+    MenuItemPtr bar = MenuItem::makeBar("TestBar");
+    MenuItemPtr file = MenuItem::make("FileMenu", "&File");
+    bar->append(file);
+    file->append(MenuItem::make("FileNew", "New", "Cmd+N"));
+    file->append(MenuItem::make("FileSeparator0", "-"));
+    MenuItemPtr battles = MenuItem::make("FileBattles", "Battles");
+    file->append(battles);
+    battles->append(MenuItem::make("MenuBattle", "none"));
+    file->append(MenuItem::make("FileClose", "Close", "Cmd+W"));
+    return bar;
+}
+
+template <int N> class MenuWindow : public Window, public WindowInstance<MenuWindow<N>> {
+  public:
+    explicit MenuWindow() {
+        WindowLayout l;
+        l.width = 200;
+        l.height = 100;
+        applyLayout(l);
+    }
+};
+
+class MenuTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        calls.clear();
+        bar = testBar();
+    }
+    MenuItemPtr bar;
+};
+
+TEST_F(MenuTest, CommandRunsTheFrontWindowsHandlerElseTheApplications) {
+    auto& first = MenuWindow<1>::instance();
+    auto& second = MenuWindow<2>::instance();
+    first.setMenuBar(bar);
+    second.setMenuBar(bar);
+    Application::addMenuHandler("FileNew", [] { return calls.push_back("app new"), false; });
+    Application::addMenuHandler("FileClose", [] { return calls.push_back("app close"), false; });
+    first.addMenuHandler("FileClose", [] { return calls.push_back("first close"), false; });
+    MenuItem& newItem = *bar->find("FileNew");
+    MenuItem& closeItem = *bar->find("FileClose");
+
+    Gui::choose(first, closeItem);
+    Gui::choose(second, closeItem);
+    Gui::choose(first, newItem);
+    second.show();
+    Application::choose(closeItem); // the front window is the one shown last
+    first.show();
+    Application::choose(closeItem);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first close", "app close", "app new", "app close",
+                                               "first close"}));
+    EXPECT_FALSE(Application::choose(*bar->find("FileSeparator0")));
+}
+
+TEST_F(MenuTest, ItemsAddedAtRunTimeTakeTheNextIndexAfterTheirNamesakes) {
+    auto& w = MenuWindow<1>::instance();
+    w.setMenuBar(bar);
+    std::vector<int> indices;
+    w.addIndexedMenuHandler("MenuBattle", [&](int32_t i) { return indices.push_back(i), false; });
+    for (const char* text : {"Battle 1", "Battle 2"}) {
+        MenuItemPtr item = MenuItem::make("MenuBattle", "none");
+        ASSERT_TRUE(bar->addAfterSameName(item));
+        item->setText(text);
+    }
+    EXPECT_FALSE(bar->addAfterSameName(MenuItem::make("Unknown", "x")));
+
+    MenuItem& submenu = *bar->find("FileBattles");
+    ASSERT_EQ(submenu.count(), 3u);
+    for (int32_t i = 0; i < 3; ++i)
+        EXPECT_EQ(submenu.item(static_cast<size_t>(i))->index(), i);
+    EXPECT_EQ(bar->find("MenuBattle", 2)->text(), "Battle 2");
+    EXPECT_EQ(Gui::actionText(w, *bar->find("MenuBattle", 2)), "Battle 2")
+        << "the window's menu shows it";
+
+    Gui::choose(w, *bar->find("MenuBattle", 1));
+    Gui::choose(w, *bar->find("MenuBattle", 0));
+    EXPECT_EQ(indices, (std::vector<int>{1, 0}));
+}
+
+TEST_F(MenuTest, EnablingPassRunsBeforeAMenuOpens) {
+    auto& w = MenuWindow<1>::instance();
+    w.setMenuBar(bar);
+    MenuItem& newItem = *bar->find("FileNew");
+    MenuItem& closeItem = *bar->find("FileClose");
+    closeItem.setAutoEnable(false);
+    newItem.setEnabled(false);
+    closeItem.setEnabled(false);
+    EXPECT_FALSE(Gui::actionEnabled(w, newItem));
+    std::vector<std::string> order;
+    w.EnableMenuItems = [&] {
+        order.push_back("window sees new " + std::to_string(newItem.enabled()));
+        closeItem.setEnabled(true);
+    };
+    Application::setEnableMenuItems([&] { order.push_back("app"); });
+    Gui::openMenu(w, *bar->find("FileMenu"));
+    EXPECT_EQ(order, (std::vector<std::string>{"window sees new 1", "app"}));
+    EXPECT_TRUE(Gui::actionEnabled(w, closeItem));
+    EXPECT_EQ(Gui::actionShortcut(w, closeItem), "Ctrl+W");
+    closeItem.setText("Close Window");
+    EXPECT_EQ(Gui::actionText(w, closeItem), "Close Window");
+}
+
+} // namespace

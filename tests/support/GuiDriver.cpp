@@ -1,0 +1,193 @@
+#include "support/GuiDriver.h"
+#include "platform/ControlImpl.h"
+#include "platform/ListBoxView.h"
+#include "platform/MenuBarView.h"
+#include "platform/WindowImpl.h"
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabBar>
+
+namespace {
+
+QWidget* widgetOf(Control& c) {
+    return c.impl().widget;
+}
+
+void send(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons,
+          Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, buttons, mods);
+    QApplication::sendEvent(w, &e);
+}
+
+Qt::MouseButton qtButton(Gui::Button b) {
+    return b == Gui::Button::Right ? Qt::RightButton : Qt::LeftButton;
+}
+
+ListBoxTree& treeOf(ListBox& list) {
+    return *static_cast<ListBoxTree*>(widgetOf(list));
+}
+
+QPoint cellPoint(ListBox& list, int32_t row, int32_t column, int x, int y) {
+    ListBoxTree& tree = treeOf(list);
+    QRect r = tree.visualRect(tree.model.indexOfRow(row, column));
+    return r.topLeft() + QPoint(x, y);
+}
+
+MenuBarView& menuView(Window& w) {
+    return *w.impl().menuBarView;
+}
+
+} // namespace
+
+namespace Gui {
+
+void mouseDown(Control& c, int x, int y, Button b, bool ctrl) {
+    send(widgetOf(c), QEvent::MouseButtonPress, {x, y}, qtButton(b), qtButton(b),
+         ctrl ? Qt::ControlModifier : Qt::NoModifier);
+}
+
+void mouseMove(Control& c, int x, int y, bool pressed) {
+    send(widgetOf(c), QEvent::MouseMove, {x, y}, Qt::NoButton,
+         pressed ? Qt::LeftButton : Qt::NoButton);
+}
+
+void mouseUp(Control& c, int x, int y) {
+    send(widgetOf(c), QEvent::MouseButtonRelease, {x, y}, Qt::LeftButton, Qt::NoButton);
+}
+
+void click(Control& c, int x, int y, Button b, bool ctrl) {
+    mouseDown(c, x, y, b, ctrl);
+    send(widgetOf(c), QEvent::MouseButtonRelease, {x, y}, qtButton(b), Qt::NoButton);
+}
+
+void clickCell(ListBox& list, int32_t row, int32_t column, int x, int y, Button b) {
+    QWidget* vp = treeOf(list).viewport();
+    QPoint p = cellPoint(list, row, column, x, y);
+    send(vp, QEvent::MouseButtonPress, p, qtButton(b), qtButton(b));
+    send(vp, QEvent::MouseButtonRelease, p, qtButton(b), Qt::NoButton);
+}
+
+void doubleClickCell(ListBox& list, int32_t row, int32_t column) {
+    QWidget* vp = treeOf(list).viewport();
+    QPoint p = cellPoint(list, row, column, 5, 5);
+    send(vp, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    send(vp, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    send(vp, QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton);
+    send(vp, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+}
+
+void dragRow(ListBox& list, int32_t from, int32_t to) {
+    QWidget* vp = treeOf(list).viewport();
+    QPoint a = cellPoint(list, from, 0, 5, 5);
+    QPoint b = cellPoint(list, to, 0, 5, 5);
+    send(vp, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    send(vp, QEvent::MouseMove, a + QPoint(0, QApplication::startDragDistance() + 1), Qt::NoButton,
+         Qt::LeftButton);
+    send(vp, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+    send(vp, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+}
+
+void pressHeader(ListBox& list, int32_t column) {
+    emit treeOf(list).header()->sectionClicked(column);
+}
+
+void toggleDisclosure(ListBox& list, int32_t row) {
+    ListBoxTree& tree = treeOf(list);
+    QModelIndex i = tree.model.indexOfRow(row);
+    tree.setExpanded(i, !tree.isExpanded(i));
+}
+
+void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text) {
+    ListBoxTree& tree = treeOf(list);
+    QModelIndex i = tree.model.indexOfRow(row, column);
+    if (!list.columnEditable(column))
+        return;
+    tree.setCurrentIndex(i);
+    tree.edit(i);
+    auto* editor = qobject_cast<QLineEdit*>(tree.indexWidget(i));
+    if (!editor)
+        editor = tree.viewport()->findChild<QLineEdit*>();
+    if (!editor)
+        return;
+    editor->setText(latin1(text));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    // The view commits the edit from the event loop.
+    QCoreApplication::processEvents();
+}
+
+void typeText(Control& editField, const std::string& text) {
+    static_cast<QLineEdit*>(widgetOf(editField))->insert(latin1(text));
+}
+
+void pickRow(Control& popupMenu, int32_t row) {
+    static_cast<QComboBox*>(widgetOf(popupMenu))->setCurrentIndex(row);
+}
+
+void clickButton(Control& button) {
+    static_cast<QAbstractButton*>(widgetOf(button))->click();
+}
+
+void selectTab(Control& tabPanel, int32_t page) {
+    widgetOf(tabPanel)->findChild<QTabBar*>()->setCurrentIndex(page);
+}
+
+std::string actionText(Window& w, const MenuItem& item) {
+    QAction* a = menuView(w).actionOf(item);
+    return a ? toBytes(a->text()) : std::string();
+}
+
+std::string actionShortcut(Window& w, const MenuItem& item) {
+    QAction* a = menuView(w).actionOf(item);
+    return a ? toBytes(a->shortcut().toString()) : std::string();
+}
+
+bool actionEnabled(Window& w, const MenuItem& item) {
+    QAction* a = menuView(w).actionOf(item);
+    return a && a->isEnabled();
+}
+
+void openMenu(Window& w, const MenuItem& menu) {
+    QAction* a = menuView(w).actionOf(menu);
+    if (a && a->menu())
+        emit a->menu()->aboutToShow();
+}
+
+void choose(Window& w, const MenuItem& item) {
+    for (const MenuItem* m = &item; m; m = m->parent())
+        if (m->parent() && m->parent()->kind() == MenuItem::Kind::Bar)
+            openMenu(w, *m);
+    if (QAction* a = menuView(w).actionOf(item))
+        a->trigger();
+}
+
+void closeBox(Window& w) {
+    topLevelWidget(w)->close();
+}
+
+void pressReturn(Window& w) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(topLevelWidget(w), &key);
+}
+
+void pressEscape(Window& w) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(topLevelWidget(w), &key);
+}
+
+std::string screenshot(Window& w, const std::string& name) {
+    QDir().mkpath("screenshots");
+    QString path =
+        QDir::current().absoluteFilePath("screenshots/" + QString::fromStdString(name) + ".png");
+    topLevelWidget(w)->grab().save(path, "PNG");
+    return path.toStdString();
+}
+
+} // namespace Gui

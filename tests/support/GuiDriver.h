@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/Canvas.h"
+#include "platform/ListBox.h"
+#include "platform/MenuItem.h"
+#include "platform/Window.h"
+#include <string>
+
+// Acts as the user on real widgets: mouse events, clicks on headings and disclosure arrows,
+// menu choices through a window's own menu bar, the close box, screenshots.
+namespace Gui {
+
+enum class Button { Left, Right };
+void mouseDown(Control& c, int x, int y, Button b = Button::Left, bool ctrl = false);
+void mouseMove(Control& c, int x, int y, bool pressed);
+void mouseUp(Control& c, int x, int y);
+void click(Control& c, int x, int y, Button b = Button::Left, bool ctrl = false);
+
+// Clicks inside a cell of a list, at x, y inside the cell.
+void clickCell(ListBox& list, int32_t row, int32_t column, int x = 5, int y = 5,
+               Button b = Button::Left);
+void doubleClickCell(ListBox& list, int32_t row, int32_t column);
+void dragRow(ListBox& list, int32_t from, int32_t to);
+void pressHeader(ListBox& list, int32_t column);
+void toggleDisclosure(ListBox& list, int32_t row);
+void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text);
+
+void typeText(Control& editField, const std::string& text);
+void pickRow(Control& popupMenu, int32_t row);
+void clickButton(Control& button);
+void selectTab(Control& tabPanel, int32_t page);
+
+// The window's own menu bar: the caption, shortcut and enabled state of the action that shows
+// the item, and choosing it (the enabling pass runs first, as when its menu opens).
+std::string actionText(Window& w, const MenuItem& item);
+std::string actionShortcut(Window& w, const MenuItem& item);
+bool actionEnabled(Window& w, const MenuItem& item);
+void choose(Window& w, const MenuItem& item);
+void openMenu(Window& w, const MenuItem& menu);
+
+void closeBox(Window& w);
+// Return or Escape typed into the window.
+void pressReturn(Window& w);
+void pressEscape(Window& w);
+// Writes the whole window as it is drawn into <build folder of the tests>/screenshots/<name>.png.
+std::string screenshot(Window& w, const std::string& name);
+
+} // namespace Gui
