@@ -31,13 +31,14 @@ class BattleClass {
 
     int32_t CC2BattleNumber() const;
     void Init();
-    bool ReadFromFile(const FolderItemPtr& file);
-    bool ReadFromOOBFile(const FolderItemPtr& file, int32_t side);
+    // The outcome is in the record: a map is attached exactly when a battle was read.
+    void ReadFromFile(const FolderItemPtr& file);
+    void ReadFromOOBFile(const FolderItemPtr& file, int32_t side);
     void ExchangeMeshes();
     void CopyMesh(int32_t from, int32_t to);
     void PlaceThisVLOnTop(int32_t index);
     void SaveAsScenarioAlOOBAxOOB();
     void SaveToScenario(const FolderItemPtr& folder);
     void SaveToOOB(const FolderItemPtr& folder, int32_t side);
-    void GetMapDimensionsFromFileWithoutSearch(const FolderItemPtr& file);
+    void GetMapDimensionsFromFileWithoutSearch();
 };

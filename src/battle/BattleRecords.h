@@ -24,15 +24,17 @@ class DeploymentMeshClass {
   public:
     static constexpr int32_t Cells = MaxMegaTilesPerAxis + 1;
 
-    // Cell (x, y); indices outside 0..160 are a limit the caller respects.
-    int32_t& Mesh(int32_t x, int32_t y);
+    // Cell (x, y); 0 for a cell outside the mesh.
     int32_t Mesh(int32_t x, int32_t y) const;
+    // Sets cell (x, y); a cell outside the mesh is left alone.
+    void SetMesh(int32_t x, int32_t y, int32_t value);
 
     void Init();
     void PreArrange(int32_t width, int32_t height);
 
   private:
-    // A battle-list entry never touches its meshes: the cells are allocated on first write.
+    // The battle list holds up to 255 battles with three meshes each, and most meshes stay
+    // all 0: the cells are allocated on the first write of a value other than 0.
     std::vector<int32_t> cells_;
 };
 

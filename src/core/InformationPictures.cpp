@@ -1,22 +1,20 @@
 #include "core/InformationPictures.h"
-#include "platform/FolderItem.h"
-#include "platform/Paths.h"
+#include "basedata/PictureResources.h"
 #include <map>
 
 namespace {
 
-PicturePtr fromResourceFolder(const std::string& name) {
-    FolderItem file(Paths::programHostFolder() + "/resources/" + name + ".pic");
-    return Picture::open(file);
+PicturePtr fromResources(const std::string& name) {
+    static const std::map<std::string, PicturePtr (*)()> accessors = {
+        {"VorthaneIcon", VorthaneIcon}, {"helpScreen0", helpScreen0}, {"helpScreen1", helpScreen1},
+        {"helpScreen2", helpScreen2},   {"helpScreen3", helpScreen3}, {"helpScreen4", helpScreen4},
+        {"helpScreen5", helpScreen5},   {"helpScreen6", helpScreen6}};
+    auto it = accessors.find(name);
+    return it == accessors.end() ? nullptr : it->second();
 }
 
-struct State {
-    InformationPictures::Source source = fromResourceFolder;
-    std::map<std::string, PicturePtr> loaded;
-};
-
-State& state() {
-    static State s;
+InformationPictures::Source& source() {
+    static InformationPictures::Source s = fromResources;
     return s;
 }
 
@@ -25,19 +23,11 @@ State& state() {
 namespace InformationPictures {
 
 PicturePtr picture(const std::string& name) {
-    auto& s = state();
-    auto it = s.loaded.find(name);
-    if (it != s.loaded.end())
-        return it->second;
-    PicturePtr pic = s.source ? s.source(name) : nullptr;
-    if (pic)
-        s.loaded[name] = pic;
-    return pic;
+    return source() ? source()(name) : nullptr;
 }
 
-void setSource(Source source) {
-    state().source = std::move(source);
-    state().loaded.clear();
+void setSource(Source s) {
+    source() = std::move(s);
 }
 
 } // namespace InformationPictures

@@ -22,7 +22,7 @@ void WindowAbout::CreateControls() {
     StaticText1.setTextSize(10);
     StaticText1.setAlignment(TextAlign::Center);
     StaticText1.setMultiline(true);
-    StaticText1.setText("Vorthane\nbattle editor for Zevor Combat 2");
+    StaticText1.setText("Vorthane\nbattle editor for CC2");
 
     Canvas1.setBounds(12, 8, 128, 128);
     Canvas1.setBackdrop(InformationPictures::picture("VorthaneIcon"));

@@ -165,6 +165,11 @@ void setProgramHostFolder(const std::string& hostFolder) {
     programFolderStore() = hostFolder;
 }
 
+std::string resourceHostFolder() {
+    std::string program = programHostFolder();
+    return program.empty() ? std::string() : (fs::path(program) / "resources").string();
+}
+
 std::string preferencesHostFolder() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
         return xdg;

@@ -21,6 +21,9 @@ std::string colonFromHost(const std::string& hostPath, bool isFolder);
 std::string programHostFolder();
 void setProgramHostFolder(const std::string& hostFolder);
 
+// The program's picture resources: the folder "resources" beside the executable, as host path.
+std::string resourceHostFolder();
+
 // The user's preferences folder ($XDG_CONFIG_HOME, else ~/.config), as host path.
 std::string preferencesHostFolder();
 

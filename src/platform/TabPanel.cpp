@@ -14,6 +14,12 @@ class TabPanelWidget : public QWidget {
         page->setFrameShape(QFrame::StyledPanel);
         tabs->setDrawBase(false);
         tabs->setExpanding(false);
+        // The layouts place many tabs in narrow panels: compact tabs, all of them in view.
+        tabs->setUsesScrollButtons(false);
+        tabs->setStyleSheet(
+            "QTabBar::tab { padding: 3px 6px; border: 1px solid #a0a0a0; border-bottom: none;"
+            " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #e0e0e0; }"
+            "QTabBar::tab:selected { background: #fafafa; }");
     }
     void place() {
         int h = tabs->sizeHint().height();

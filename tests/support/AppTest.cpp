@@ -1,4 +1,5 @@
 #include "support/AppTest.h"
+#include "basedata/PictureResources.h"
 #include "core/FileTypes.h"
 #include "support/TestReset.h"
 
@@ -9,6 +10,7 @@ void AppTest::SetUp() {
     host_->onUnexpected = [](const std::string& what) { ADD_FAILURE() << what; };
     setHost(std::move(scriptedHost));
     TestReset::runAll();
+    ForgetPictureResources();
     createApp();
     app().InitDefaultSettings();
 }

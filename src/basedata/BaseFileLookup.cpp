@@ -1,0 +1,33 @@
+#include "basedata/BaseFileLookup.h"
+#include "core/App.h"
+#include "platform/Host.h"
+
+namespace BaseFileLookup {
+
+FolderItemPtr itemAt(const std::string& path) {
+    return path.empty() ? nullptr : FolderItem::fromPath(path);
+}
+
+bool isUsable(const FolderItemPtr& item) {
+    return item && item->exists() && !item->isFolder() && item->isReadable();
+}
+
+FolderItemPtr askFor(App& a, const std::string& name, const FolderItemPtr& initial) {
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::OpenFile;
+    request.initialFolder = initial ? initial : itemAt(a.gmGetProgramHomeFolder());
+    request.title = "Select CC2 file '" + name + "'";
+    request.filter = "any file";
+    return host().fileDialog(request);
+}
+
+bool holdsNumber(const std::string& column) {
+    size_t i = 0;
+    while (i < column.size() && (column[i] == ' ' || column[i] == '\t'))
+        ++i;
+    if (i < column.size() && (column[i] == '-' || column[i] == '+'))
+        ++i;
+    return i < column.size() && column[i] >= '0' && column[i] <= '9';
+}
+
+} // namespace BaseFileLookup

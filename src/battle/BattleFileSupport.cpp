@@ -1,0 +1,117 @@
+#include "battle/BattleFileSupport.h"
+#include "core/App.h"
+#include "core/Text.h"
+#include "platform/Host.h"
+#include <algorithm>
+
+namespace BattleFileSupport {
+
+namespace {
+int32_t gridExtent(const BattleClass& battle, int32_t MapClass::*size) {
+    if (!battle.AssociatedMap)
+        return DeploymentGridSize;
+    return std::clamp<int32_t>((*battle.AssociatedMap).*size, 0, DeploymentMeshClass::Cells);
+}
+} // namespace
+
+int32_t gridWidth(const BattleClass& battle) {
+    return gridExtent(battle, &MapClass::WidthDeploy);
+}
+
+int32_t gridHeight(const BattleClass& battle) {
+    return gridExtent(battle, &MapClass::HeightDeploy);
+}
+
+bool applyMapNumber(BattleClass& battle, const std::string& text) {
+    int32_t n = Text::toInt32(text);
+    if (n < MinMapNumber) {
+        host().messageBox("invalid map number entry: " + text);
+        return false;
+    }
+    battle.CC2Map = n;
+    battle.CC2MiniMap = n;
+    battle.CC2Index = n % 10;
+    battle.CC2Operation = n / 10;
+    battle.CC2Sector = battle.CC2Operation / 10;
+    return true;
+}
+
+// App::gmSpalte passes over one TAB before each column, so a line's columns are its TAB-separated
+// fields once a single leading TAB is dropped.
+Columns::Columns(const std::string& line) {
+    std::string_view rest(line);
+    if (!rest.empty() && rest.front() == '\t')
+        rest.remove_prefix(1);
+    while (true) {
+        size_t tab = rest.find('\t');
+        columns_.push_back(rest.substr(0, tab));
+        if (tab == std::string_view::npos)
+            break;
+        rest.remove_prefix(tab + 1);
+    }
+}
+
+std::string_view Columns::operator[](int32_t n) const {
+    if (n < 1 || static_cast<size_t>(n) > columns_.size())
+        return {};
+    return columns_[static_cast<size_t>(n) - 1];
+}
+
+std::string writtenVictoryLocationName(const VictoryLocationClass& vl) {
+    return vl.Name.empty() ? UnnamedVictoryLocation : vl.Name;
+}
+
+FolderItemPtr targetInFolder(const FolderItemPtr& folder, const std::string& name) {
+    if (!folder)
+        return nullptr;
+    std::string path = folder->absolutePath();
+    if (path.empty())
+        return nullptr;
+    if (path.back() != ':')
+        path += ':';
+    FolderItemPtr target = FolderItem::fromPath(path + name);
+    if (!target || target->isFolder() || (target->exists() && !target->isWritable()))
+        return nullptr;
+    return target;
+}
+
+FolderItemPtr askForSaveTarget(const std::string& prompt, const std::string& suggestedName,
+                               const std::string& title, const std::string& filter) {
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Kind::SaveFile;
+    request.initialFolder = FolderItem::fromPath(app().gmGetCC2DataBattlesFolder("", ""));
+    request.prompt = prompt;
+    request.suggestedName = suggestedName;
+    request.title = title;
+    request.filter = filter;
+    return host().fileDialog(request);
+}
+
+bool writeGameTextFile(const FolderItemPtr& file, const std::vector<std::string>& lines) {
+    if (!file)
+        return false;
+    std::unique_ptr<BinaryStream> stream = BinaryStream::create(*file, "special/CC2TXT");
+    bool written = stream != nullptr;
+    if (stream) {
+        for (const std::string& line : lines)
+            app().gmWriteLine(*stream, EOL_CR, line);
+        written = stream->close();
+    }
+    if (!written) {
+        std::string path = file->absolutePath();
+        host().messageBox("file could not be written: " + (path.empty() ? file->name() : path));
+        return false;
+    }
+    return true;
+}
+
+void cleanFolderOf(const FolderItemPtr& file) {
+    if (file)
+        app().DeleteSpecialFile(file->parent());
+}
+
+bool beginsWith(const std::string& line, char c) {
+    return !line.empty() && line.front() == c;
+}
+
+} // namespace BattleFileSupport

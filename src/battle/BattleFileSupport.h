@@ -1,0 +1,51 @@
+#pragma once
+#include "battle/BattleClass.h"
+#include "platform/BinaryStream.h"
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the battle-file readers and writers share.
+namespace BattleFileSupport {
+
+// Columns and rows of the battle map's grid that lie inside the mesh; 20 x 20 without a map.
+int32_t gridWidth(const BattleClass& battle);
+int32_t gridHeight(const BattleClass& battle);
+
+// The map-number rule of both battle-file readers: numbers from 100 up set the map fields,
+// others are refused with a message naming the text. True when the number was taken.
+bool applyMapNumber(BattleClass& battle, const std::string& text);
+
+// The TAB columns of a line, counted from 1 as App::gmSpalte counts them, split once so that
+// a wide table row is not scanned again for every cell. Empty text for a missing column.
+class Columns {
+  public:
+    explicit Columns(const std::string& line);
+    std::string_view operator[](int32_t n) const;
+
+  private:
+    std::vector<std::string_view> columns_;
+};
+
+// A victory location in use whose name is empty would shift its columns on reading.
+std::string writtenVictoryLocationName(const VictoryLocationClass& vl);
+constexpr const char* UnnamedVictoryLocation = "Unnamed";
+
+// The file of that name inside the folder when a save may go there without asking: none when
+// the folder is none, no item can be made, or the item is a folder or a file that is not writable.
+FolderItemPtr targetInFolder(const FolderItemPtr& folder, const std::string& name);
+
+// A save dialog opening in the game's battles folder.
+FolderItemPtr askForSaveTarget(const std::string& prompt, const std::string& suggestedName,
+                               const std::string& title, const std::string& filter);
+
+// Writes the lines with CR ends through a temporary file. A failure shows a message naming the
+// file and leaves any previous file as it was. True when the file was written.
+bool writeGameTextFile(const FolderItemPtr& file, const std::vector<std::string>& lines);
+
+// Cleans the folder that holds a file just written.
+void cleanFolderOf(const FolderItemPtr& file);
+
+bool beginsWith(const std::string& line, char c);
+
+} // namespace BattleFileSupport

@@ -1,0 +1,59 @@
+#include "battle/BattleClass.h"
+#include "core/App.h"
+#include "core/Text.h"
+
+namespace {
+
+bool isReadableFile(const FolderItemPtr& file) {
+    return file && file->exists() && !file->isFolder() && file->isReadable();
+}
+
+// The header counts in units of which three make one mega-tile. Sizes are stored as read;
+// the users of the grid keep to the mesh.
+void readMapHeader(MapClass& map, const FolderItemPtr& file) {
+    App& a = app();
+    int32_t eol = a.gmDetermineEOL_Delimiter(file);
+    std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
+    if (!stream)
+        return;
+    auto nextOrZero = [&] { return stream->eof() ? std::string("0") : a.gmReadLine(*stream, eol); };
+    auto size = [&] { return Text::toInt32(a.gmWort(nextOrZero(), 1)) / 3; };
+    std::string line1 = stream->eof() ? std::string() : a.gmReadLine(*stream, eol);
+    std::string tag = a.gmWort(line1, 1);
+    bool tag41 = Text::equalsIgnoreCase(tag, "41");
+    bool tag10 = Text::equalsIgnoreCase(tag, "10");
+    if (tag10 && !stream->eof())
+        a.gmReadLine(*stream, eol);
+    if (tag41 || tag10) {
+        map.WidthDeploy = size();
+        map.HeightDeploy = size();
+    }
+    stream->close();
+}
+
+} // namespace
+
+void BattleClass::GetMapDimensionsFromFileWithoutSearch() {
+    if (!AssociatedMap)
+        return;
+    AssociatedMap->WidthDeploy = DeploymentGridSize;
+    AssociatedMap->HeightDeploy = DeploymentGridSize;
+    if (AssociatedMap->Name.empty())
+        return;
+    FolderItemPtr file = FolderItem::fromPath(app().gmGetCC2DataMapsFolder(AssociatedMap->Name));
+    if (isReadableFile(file))
+        readMapHeader(*AssociatedMap, file);
+}
+
+void MapClass::GetMapDimensionsFromFile() {
+    WidthDeploy = DeploymentGridSize;
+    HeightDeploy = DeploymentGridSize;
+    if (Name.empty())
+        return;
+    App& a = app();
+    std::string path =
+        DataAbsolutePathOnLoad.empty() ? a.gmGetCC2DataMapsFolder(Name) : DataAbsolutePathOnLoad;
+    FolderItemPtr file = a.gmSelectThisFile(path, Name, "map");
+    if (isReadableFile(file))
+        readMapHeader(*this, file);
+}
