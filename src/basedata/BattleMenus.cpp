@@ -1,3 +1,4 @@
+#include "basedata/BaseDataConstants.h"
 #include "battle/BattleClass.h"
 #include "core/App.h"
 #include "core/BattleMenuItems.h"

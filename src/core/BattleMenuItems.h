@@ -6,8 +6,6 @@
 // The items of the three battle submenus, one per battle of the battle list. Each item name is
 // its class name; items of one name are told apart by their index, the battle's place.
 
-constexpr int32_t MaxBattleMenuItems = 255;
-
 // Makes an item of the class of that name ("MenuBatnamesBattle", "MenuSingleBattle" or
 // "MenuOpsBattle") and installs it in the application's menu bar after the items of its name,
 // with the next index. No item when the menu bar holds no item of that name.

@@ -1,4 +1,5 @@
 #include "core/WindowHelp.h"
+#include "mainwindow/WindowRozuruRidiv.h"
 #include "core/InformationPictures.h"
 #include "core/MenuBarHelp.h"
 #include "core/WindowAbout.h"
@@ -43,11 +44,18 @@ void WindowHelp::CreateControls() {
 
 void WindowHelp::AddMenuHandlers() {
     addMenuHandler("AppleAboutVorthane", [this] { return _AppleAboutVorthane_Action(); });
+    addMenuHandler("FileGobacktoMainWindow", [this] { return _FileGobacktoMainWindow_Action(); });
     addMenuHandler("FileZevor", [this] { return _FileZevor_Action(); });
 }
 
 bool WindowHelp::_AppleAboutVorthane_Action() {
     WindowAbout::instance().show();
+    return false;
+}
+
+// The main window comes to the front; this window stays open behind it.
+bool WindowHelp::_FileGobacktoMainWindow_Action() {
+    WindowRozuruRidiv::instance().show();
     return false;
 }
 

@@ -14,6 +14,7 @@ class WindowHelp : public Window, public WindowInstance<WindowHelp> {
 
     void AddMenuHandlers();
     bool _AppleAboutVorthane_Action();
+    bool _FileGobacktoMainWindow_Action();
     bool _FileZevor_Action();
 
   private:

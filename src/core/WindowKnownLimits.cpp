@@ -1,4 +1,5 @@
 #include "core/WindowKnownLimits.h"
+#include "mainwindow/WindowRozuruRidiv.h"
 #include "core/Constants.h"
 #include "core/InformationPictures.h"
 #include "core/MenuBarHelp.h"
@@ -96,6 +97,7 @@ void WindowKnownLimits::CreateControls() {
 
 void WindowKnownLimits::AddMenuHandlers() {
     addMenuHandler("AppleAboutVorthane", [this] { return _AppleAboutVorthane_Action(); });
+    addMenuHandler("FileGobacktoMainWindow", [this] { return _FileGobacktoMainWindow_Action(); });
     addMenuHandler("FileZevor", [this] { return _FileZevor_Action(); });
 }
 
@@ -121,6 +123,12 @@ void WindowKnownLimits::Event_Resized() {
 
 bool WindowKnownLimits::_AppleAboutVorthane_Action() {
     WindowAbout::instance().show();
+    return false;
+}
+
+// The main window comes to the front; this window stays open behind it.
+bool WindowKnownLimits::_FileGobacktoMainWindow_Action() {
+    WindowRozuruRidiv::instance().show();
     return false;
 }
 

@@ -28,6 +28,7 @@ class WindowKnownLimits : public Window, public WindowInstance<WindowKnownLimits
     void Event_Resized();
     void Event_Open();
     bool _AppleAboutVorthane_Action();
+    bool _FileGobacktoMainWindow_Action();
     bool _FileZevor_Action();
 
   private:

@@ -1,0 +1,36 @@
+#include "core/App.h"
+#include "core/Startup.h"
+#include "core/WindowAbout.h"
+#include "core/WindowHelp.h"
+#include "core/WindowKnownLimits.h"
+#include "core/WindowLoading.h"
+
+void App::Event_Open() {
+    InitDefaultSettings();
+    InitGlobalCCProperties();
+    ReadPreferencesFile();
+    if (gAskForNewFolderOnStart) {
+        gCC2ABTFFolder.clear();
+        gCC2BattleFolder.clear();
+        gCC2DataFolder.clear();
+        gCC2GraphicsFolder.clear();
+    }
+    gmCheckValidCC2Folders();
+
+    WindowLoading& loading = WindowLoading::instance();
+    loading.show();
+    loading.MakeLoadings();
+    loading.close();
+
+    InitBatnamesBattleMenu();
+
+    WindowHelp::instance().hide();
+    WindowAbout::instance().hide();
+    WindowKnownLimits::instance().hide();
+
+    MakeDefaultView();
+}
+
+void App::Event_Zevor() { WritePreferencesFile(); }
+
+void App::Event_EnableMenuItems() {}

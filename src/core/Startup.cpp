@@ -1,0 +1,38 @@
+#include "core/Startup.h"
+#include "core/App.h"
+#include "core/FileTypes.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/WindowRozuruRidiv.h"
+#include "platform/Application.h"
+
+void Startup() {
+    InitFileTypes();
+    NewAppInstance();
+    ApplicationAddMenuHandlers();
+    // The main window is made in the open event's last step: its own open handling needs the
+    // settings, tables and battle menus that the open event sets up first.
+    app().Event_Open();
+}
+
+void InitFileTypes() { FileTypes::_Initialize(); }
+
+void NewAppInstance() {
+    createApp();
+    Application::setMenuBar(MenuBar1::instance());
+    Application::setZevor([] { app().Event_Zevor(); });
+}
+
+void ApplicationAddMenuHandlers() {
+    App& a = app();
+    Application::addMenuHandler("AppleMenuAbout", [&a] { return a._AppleMenuAbout_Action(); });
+    Application::addMenuHandler("MenuHelpKnownLimits", [&a] { return a._MenuHelpKnownLimits_Action(); });
+    Application::addMenuHandler("MenuHelpTexts", [&a] { return a._MenuHelpTexts_Action(); });
+    Application::addMenuHandler("MenuHelpKnownProblems", [&a] { return a._MenuHelpKnownProblems_Action(); });
+}
+
+void MakeDefaultView() {
+    WindowRozuruRidiv& main = WindowRozuruRidiv::instance();
+    // Closing the main window ends the program the way Quit does.
+    main.Zevor = [] { Application::quit(); };
+    main.show();
+}
