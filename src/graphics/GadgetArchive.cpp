@@ -56,8 +56,8 @@ PicturePtr readEntryPicture(BinaryStream& stream, const GadgetEntryTable& table,
     const auto* bytes = reinterpret_cast<const unsigned char*>(block.data());
     const int32_t rows = static_cast<int32_t>(static_cast<int64_t>(block.size()) / rowBytes);
     for (int32_t y = 0; y < rows; ++y)
-        GamePicture::decodeRow<GamePicture::gadgetPixel>(bytes + y * rowBytes, width, false,
-                                                         picture->scanLine(y));
+        GamePicture::decodeRow(GamePicture::ColourRule::Archive, bytes + y * rowBytes, width,
+                               stream.littleEndian(), picture->scanLine(y));
     return picture;
 }
 

@@ -84,8 +84,8 @@ void App::ReadRGBsurface16(BinaryStream& stream, const PicturePtr& picture, bool
         const int32_t got = static_cast<int32_t>(static_cast<int64_t>(chunk.size()) / rowBytes);
         for (int32_t r = 0; r < got; ++r, ++done) {
             const int32_t y = topDown ? done : height - 1 - done;
-            GamePicture::decodeRow<GamePicture::surfacePixel>(bytes + r * rowBytes, width,
-                                                              littleEndian, picture->scanLine(y));
+            GamePicture::decodeRow(GamePicture::ColourRule::Surface, bytes + r * rowBytes, width,
+                                   littleEndian, picture->scanLine(y));
             if (step > 0 && ((done + 1) % step == 0 || done + 1 == height))
                 ImageProgress::report(done + 1, height);
         }
