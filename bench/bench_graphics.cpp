@@ -4,6 +4,7 @@
 #include "core/App.h"
 #include "fixtures/GameInstallation.h"
 #include "fixtures/GraphicsWriters.h"
+#include "graphics/GamePicture.h"
 #include "platform/ScriptedHost.h"
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -105,6 +106,21 @@ void BM_OverviewMapPixelRows(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * MapBytes);
 }
 BENCHMARK(BM_OverviewMapPixelRows)->Unit(benchmark::kMicrosecond);
+
+// The colour decoding alone: pixel bytes already in memory, picture made beforehand.
+void BM_OverviewMapDecodeOnly(benchmark::State& state) {
+    const std::string bytes = GameInstallation::readFile(mapPath()).substr(16);
+    const auto* pixels = reinterpret_cast<const unsigned char*>(bytes.data());
+    auto picture = std::make_shared<Picture>(MapSide, MapSide);
+    for (auto _ : state) {
+        for (int32_t y = 0; y < MapSide; ++y)
+            GamePicture::decodeRow(GamePicture::ColourRule::Surface, pixels + 2 * MapSide * y,
+                                   MapSide, false, picture->scanLine(y));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * MapBytes);
+}
+BENCHMARK(BM_OverviewMapDecodeOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_OverviewMapMemcpy(benchmark::State& state) {
     std::string from(MapBytes, '\x5a');

@@ -178,6 +178,23 @@ TEST_F(GadgetArchiveTest, RefusesForeignHeadersAndCountsWithTheirMessage) {
     }
 }
 
+TEST_F(GadgetArchiveTest, LaterGameAskedForIsReadInLittleEndianOrder) {
+    // An entry count of 100 stored little-endian begins with the byte 100: a later game.
+    GadgetWriter w(100);
+    w.littleEndian = true;
+    w.addPicture(97, 2, 1, {0x7c00, 0x001f});
+    load(w.bytes(), 3);
+    EXPECT_TRUE(messages().empty());
+    ASSERT_NE(nation(0).SmallFlag, nullptr);
+    EXPECT_EQ(nation(0).SmallFlag->pixel(0, 0), rgb(248, 0, 0));
+    EXPECT_EQ(nation(0).SmallFlag->pixel(1, 0), rgb(0, 0, 248));
+
+    fillTables();
+    load(w.bytes(), 2);
+    EXPECT_EQ(messages(), std::vector<std::string>{"GADG file found of CC3, stopped!"});
+    expectUnchanged();
+}
+
 TEST_F(GadgetArchiveTest, EntriesTheFileCannotHoldGiveNoPictureAndTheRestIsRead) {
     GadgetWriter w(580);
     for (int32_t e : {97, 98, 99, 100, 567, 568, 569, 570, 571, 572, 573})
