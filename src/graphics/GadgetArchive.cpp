@@ -10,9 +10,9 @@
 
 namespace {
 
-// The four fields of every entry, by entry number; a field the file ended before stays 0.
+// The fields of every entry that locate its picture, by entry number; a field the file ended
+// before stays 0.
 struct GadgetEntryTable {
-    std::array<int32_t, MaxGadgetEntries + 1> first{};
     std::array<int32_t, MaxGadgetEntries + 1> height{};
     std::array<int32_t, MaxGadgetEntries + 1> bytesPerRow{};
     std::array<int32_t, MaxGadgetEntries + 1> offset{};
@@ -116,7 +116,10 @@ void App::LoadCC2GadgetFile(int32_t gameVersion, int32_t archiveNumber) {
     }
     auto table = std::make_unique<GadgetEntryTable>();
     for (int32_t e = 0; e < count; ++e) {
-        for (auto* field : {&table->first, &table->height, &table->bytesPerRow}) {
+        // The entry's first field means nothing to this reader.
+        if (!stream->eof())
+            stream->readUInt16();
+        for (auto* field : {&table->height, &table->bytesPerRow}) {
             if (!stream->eof())
                 (*field)[e] = stream->readUInt16();
         }

@@ -190,8 +190,11 @@ TEST_F(OVMGraphicsTest, ReadingReportsEachProgressStep) {
         EXPECT_EQ(rows, 50);
         reported.push_back(done);
     });
+    // The listener refers to this test's locals: gone with them, whatever happens below.
+    struct Unlisten {
+        ~Unlisten() { ImageProgress::setListener({}); }
+    } unlisten;
     expectPixels(load(map(3, 50).bytes()), 3, 50);
-    ImageProgress::setListener({});
     EXPECT_EQ(reported, (std::vector<int32_t>{2,  4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 24, 26,
                                               28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50}));
 }
