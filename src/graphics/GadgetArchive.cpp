@@ -6,6 +6,7 @@
 #include "graphics/GraphicsConstants.h"
 #include "platform/Host.h"
 #include <array>
+#include <memory>
 #include <string>
 
 namespace {
@@ -36,6 +37,31 @@ FolderItemPtr findArchive(App& a, int32_t gameVersion, int32_t archiveNumber) {
     request.filter = "any file";
     file = host().fileDialog(request);
     return isReadableFile(file) ? file : nullptr;
+}
+
+// The entry table in one read. Fields the file ends before stay 0, and a field cut short by the
+// end keeps the bytes it has, as reading it field by field would give.
+std::unique_ptr<GadgetEntryTable> readEntryTable(BinaryStream& stream, int32_t count) {
+    std::string bytes = stream.read(int64_t{GadgetEntrySize} * count);
+    bytes.resize(static_cast<size_t>(GadgetEntrySize) * static_cast<size_t>(count), '\0');
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    const bool little = stream.littleEndian();
+    auto number = [&](size_t at, int size) {
+        uint32_t value = 0;
+        for (int k = 0; k < size; ++k)
+            value |= uint32_t{b[at + static_cast<size_t>(k)]}
+                     << (little ? 8 * k : 8 * (size - 1 - k));
+        return value;
+    };
+    auto table = std::make_unique<GadgetEntryTable>();
+    for (int32_t e = 0; e < count; ++e) {
+        // The entry's first two bytes mean nothing to this reader.
+        const size_t at = static_cast<size_t>(GadgetEntrySize) * static_cast<size_t>(e);
+        table->height[e] = static_cast<int32_t>(number(at + 2, 2));
+        table->bytesPerRow[e] = static_cast<int32_t>(number(at + 4, 2));
+        table->offset[e] = static_cast<int32_t>(number(at + 6, 4));
+    }
+    return table;
 }
 
 // The picture of entry e, or none when its size or block does not fit the file.
@@ -114,19 +140,7 @@ void App::LoadCC2GadgetFile(int32_t gameVersion, int32_t archiveNumber) {
         stream->close();
         return;
     }
-    auto table = std::make_unique<GadgetEntryTable>();
-    for (int32_t e = 0; e < count; ++e) {
-        // The entry's first field means nothing to this reader.
-        if (!stream->eof())
-            stream->readUInt16();
-        for (auto* field : {&table->height, &table->bytesPerRow}) {
-            if (!stream->eof())
-                (*field)[e] = stream->readUInt16();
-        }
-        if (!stream->eof())
-            table->offset[e] = stream->readInt32();
-    }
-
+    const auto table = readEntryTable(*stream, count);
     for (int32_t i = 0; i < MainNations; ++i) {
         const NationPtr& nation = gMainFourNations[i];
         if (!nation)
