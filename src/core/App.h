@@ -113,11 +113,11 @@ class App {
     PicturePtr LoadOVMGraphics(const FolderItemPtr& file, int32_t gameVersion);
     PicturePtr CreateOVMfromPicture(const PicturePtr& source, int32_t width, int32_t height);
     void LoadCC2GadgetFile(int32_t gameVersion, int32_t archiveNumber);
-    int32_t gmIdentifyGadgetVersion(const std::string& header, int32_t gameVersion);
-    void ReadRGBsurface16(BinaryStream& stream, const PicturePtr& picture, bool bigEndian,
-                          bool showProgress);
-    int32_t gmCalculateProgressBarStepWidthForImages(int32_t imageCount);
-    void ErrorMsgNilRGBSurface(const std::string& what);
+    int32_t gmIdentifyGadgetVersion(const std::string& signature, int32_t versionByte);
+    void ReadRGBsurface16(BinaryStream& stream, const PicturePtr& picture, bool topDown,
+                          bool withProgress);
+    int32_t gmCalculateProgressBarStepWidthForImages(int32_t rows);
+    void ErrorMsgNilRGBSurface(const std::string& where);
 
     // --- Folder cleaning ---------------------------------------------------------------
     void DeleteSpecialFile(const FolderItemPtr& folder);

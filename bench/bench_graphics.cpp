@@ -1,0 +1,170 @@
+// Decoding speed of the graphics readers, each beside a memcpy of the same bytes.
+#include "basedata/NationClass.h"
+#include "basedata/TeamClass.h"
+#include "core/App.h"
+#include "fixtures/GameInstallation.h"
+#include "fixtures/GraphicsWriters.h"
+#include "graphics/GamePicture.h"
+#include "platform/ScriptedHost.h"
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+namespace {
+
+constexpr int32_t IconWidth = 48;
+constexpr int32_t IconHeight = 40;
+constexpr int64_t IconBytes = 2 * IconWidth * IconHeight;
+// Flags, side buttons and team icons: the entries the reader decodes.
+constexpr int64_t DecodedPictures = 4 + 4 + 151;
+constexpr int32_t MapSide = 1024;
+constexpr int64_t MapBytes = 2 * MapSide * MapSide;
+constexpr int32_t GridSide = 800;
+
+GameInstallation& game() {
+    static GameInstallation g;
+    return g;
+}
+
+void freshApp() {
+    setHost(std::make_unique<ScriptedHost>());
+    createApp();
+    app().InitDefaultSettings();
+    app().gInternalColorDepth = 32;
+    app().gProgressBarStepCount = 20;
+    for (int32_t i = 0; i < 4; ++i) {
+        auto nation = std::make_shared<NationClass>();
+        nation->FlagIndexInGadgetFile = 97 + i;
+        nation->ButtonIndexInGadgetFile = i < 3 ? 335 : 336;
+        app().gMainFourNations[i] = nation;
+    }
+    for (auto& team : app().gTeams)
+        team = std::make_shared<TeamClass>();
+}
+
+const std::string& mapPath() {
+    static const std::string path = [] {
+        std::string p = game().graphicsMapsHost() + "/OVMap100";
+        OVMapFile file{MapSide, MapSide, pixelsOf(MapSide, MapSide, [](int x, int y) {
+                           return (x * 7 + y * 13) & 0xffff;
+                       })};
+        GameInstallation::writeFile(p, file.bytes());
+        return p;
+    }();
+    return path;
+}
+
+void BM_GadgetArchive(benchmark::State& state) {
+    GadgetWriter archive(2000);
+    for (int32_t e = 0; e < 2000; ++e)
+        archive.addPicture(
+            e, IconWidth, IconHeight,
+            pixelsOf(IconWidth, IconHeight, [e](int x, int y) { return e + x + y; }));
+    GameInstallation::writeFile(game().graphicsHost() + "/Gadget0", archive.bytes());
+    freshApp();
+    for (auto _ : state) {
+        app().LoadCC2GadgetFile(2, 0);
+        benchmark::DoNotOptimize(app().gTeams[150]->LargeIcon);
+    }
+    state.SetBytesProcessed(state.iterations() * DecodedPictures * IconBytes);
+}
+BENCHMARK(BM_GadgetArchive)->Unit(benchmark::kMicrosecond);
+
+void BM_GadgetArchiveMemcpy(benchmark::State& state) {
+    std::string from(DecodedPictures * IconBytes, '\x5a');
+    std::string to(from.size(), '\0');
+    for (auto _ : state) {
+        for (int64_t p = 0; p < DecodedPictures; ++p)
+            std::memcpy(to.data() + p * IconBytes, from.data() + p * IconBytes, IconBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * DecodedPictures * IconBytes);
+}
+BENCHMARK(BM_GadgetArchiveMemcpy)->Unit(benchmark::kMicrosecond);
+
+void BM_OverviewMap(benchmark::State& state) {
+    freshApp();
+    const FolderItemPtr file = FolderItem::fromHostPath(mapPath());
+    for (auto _ : state) {
+        PicturePtr picture = app().LoadOVMGraphics(file, 2);
+        benchmark::DoNotOptimize(picture);
+    }
+    state.SetBytesProcessed(state.iterations() * MapBytes);
+}
+BENCHMARK(BM_OverviewMap)->Unit(benchmark::kMicrosecond);
+
+// The pixel rows alone: an open stream and a picture made beforehand.
+void BM_OverviewMapPixelRows(benchmark::State& state) {
+    freshApp();
+    auto stream = BinaryStream::open(*FolderItem::fromHostPath(mapPath()));
+    auto picture = std::make_shared<Picture>(MapSide, MapSide);
+    for (auto _ : state) {
+        stream->setPosition(16);
+        app().ReadRGBsurface16(*stream, picture, true, true);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * MapBytes);
+}
+BENCHMARK(BM_OverviewMapPixelRows)->Unit(benchmark::kMicrosecond);
+
+// The colour decoding alone: pixel bytes already in memory, picture made beforehand.
+void BM_OverviewMapDecodeOnly(benchmark::State& state) {
+    const std::string bytes = GameInstallation::readFile(mapPath()).substr(16);
+    const auto* pixels = reinterpret_cast<const unsigned char*>(bytes.data());
+    auto picture = std::make_shared<Picture>(MapSide, MapSide);
+    for (auto _ : state) {
+        for (int32_t y = 0; y < MapSide; ++y)
+            GamePicture::decodeRow(GamePicture::ColourRule::Surface, pixels + 2 * MapSide * y,
+                                   MapSide, false, picture->scanLine(y));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * MapBytes);
+}
+BENCHMARK(BM_OverviewMapDecodeOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_OverviewMapMemcpy(benchmark::State& state) {
+    std::string from(MapBytes, '\x5a');
+    std::string to(MapBytes, '\0');
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), MapBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * MapBytes);
+}
+BENCHMARK(BM_OverviewMapMemcpy)->Unit(benchmark::kMicrosecond);
+
+void BM_Resampling(benchmark::State& state) {
+    freshApp();
+    PicturePtr map = app().LoadOVMGraphics(FolderItem::fromHostPath(mapPath()), 2);
+    for (auto _ : state) {
+        PicturePtr scaled = app().CreateOVMfromPicture(map, GridSide, GridSide);
+        benchmark::DoNotOptimize(scaled);
+    }
+    state.SetBytesProcessed(state.iterations() * 4 * GridSide * GridSide);
+}
+BENCHMARK(BM_Resampling)->Unit(benchmark::kMicrosecond);
+
+void BM_ResamplingMemcpy(benchmark::State& state) {
+    const size_t bytes = size_t{4} * GridSide * GridSide;
+    std::string from(bytes, '\x5a');
+    std::string to(bytes, '\0');
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_ResamplingMemcpy)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,28 @@
+#include "core/App.h"
+#include "graphics/GamePicture.h"
+#include "platform/Host.h"
+#include <vector>
+
+PicturePtr App::CreateOVMfromPicture(const PicturePtr& source, int32_t width, int32_t height) {
+    PicturePtr picture = GamePicture::create(width, height, gInternalColorDepth);
+    if (!picture || !source)
+        return picture;
+    const int64_t sourceWidth = source->width();
+    const int64_t sourceHeight = source->height();
+    if (sourceWidth < 1 || sourceHeight < 1)
+        return picture;
+    host().setBusyCursor(true);
+    // Product first, then the division: the floor of x * SW / width, always inside the source.
+    std::vector<int32_t> sourceColumn(static_cast<size_t>(width));
+    for (int32_t x = 0; x < width; ++x)
+        sourceColumn[static_cast<size_t>(x)] = static_cast<int32_t>(x * sourceWidth / width);
+    for (int32_t y = 0; y < height; ++y) {
+        const int32_t sy = static_cast<int32_t>(y * sourceHeight / height);
+        const uint32_t* from = source->constScanLine(sy);
+        uint32_t* to = picture->scanLine(y);
+        for (int32_t x = 0; x < width; ++x)
+            to[x] = 0xff000000u | from[sourceColumn[static_cast<size_t>(x)]];
+    }
+    host().setBusyCursor(false);
+    return picture;
+}
