@@ -17,7 +17,9 @@ struct BattleMenu {
 void fill(App& a, const BattleMenu& menu) {
     if (!a.gBatNames)
         return;
-    auto item = [&](int32_t k) { return Application::menuBar() ? Application::menuBar()->find(menu.className, k) : nullptr; };
+    auto item = [&](int32_t k) {
+        return Application::menuBar() ? Application::menuBar()->find(menu.className, k) : nullptr;
+    };
     int32_t& count = a.*(menu.count);
     if (MenuItemPtr first = item(0))
         first->setText(menu.text(*a.gBatNames));
@@ -45,12 +47,17 @@ void fill(App& a, const BattleMenu& menu) {
 
 void App::InitBatnamesBattleMenu() {
     const BattleMenu menus[] = {
-        {"MenuBatnamesBattle", [](const BattleClass& b) { return b.Name; }, &App::gBatnamesBattleMenuCount},
+        {"MenuBatnamesBattle", [](const BattleClass& b) { return b.Name; },
+         &App::gBatnamesBattleMenuCount},
         {"MenuSingleBattle",
-         [](const BattleClass& b) { return b.Name + "   (Battle 1" + std::to_string(b.CC2BattleNumber()) + ")"; },
+         [](const BattleClass& b) {
+             return b.Name + "   (Battle 1" + std::to_string(b.CC2BattleNumber()) + ")";
+         },
          &App::gSingleBattleMenuCount},
         {"MenuOpsBattle",
-         [](const BattleClass& b) { return b.Name + "   (Battle " + std::to_string(b.CC2BattleNumber()) + ")"; },
+         [](const BattleClass& b) {
+             return b.Name + "   (Battle " + std::to_string(b.CC2BattleNumber()) + ")";
+         },
          &App::gOpsBattleMenuCount},
     };
     for (const BattleMenu& m : menus)

@@ -31,6 +31,8 @@ void App::Event_Open() {
     MakeDefaultView();
 }
 
-void App::Event_Zevor() { WritePreferencesFile(); }
+void App::Event_Zevor() {
+    WritePreferencesFile();
+}
 
 void App::Event_EnableMenuItems() {}

@@ -19,6 +19,12 @@ MenuItemPtr find(const char* name, int32_t index) {
 }
 } // namespace
 
-MenuItemPtr MenuBatnamesBattle(int32_t index) { return find("MenuBatnamesBattle", index); }
-MenuItemPtr MenuSingleBattle(int32_t index) { return find("MenuSingleBattle", index); }
-MenuItemPtr MenuOpsBattle(int32_t index) { return find("MenuOpsBattle", index); }
+MenuItemPtr MenuBatnamesBattle(int32_t index) {
+    return find("MenuBatnamesBattle", index);
+}
+MenuItemPtr MenuSingleBattle(int32_t index) {
+    return find("MenuSingleBattle", index);
+}
+MenuItemPtr MenuOpsBattle(int32_t index) {
+    return find("MenuOpsBattle", index);
+}

@@ -14,7 +14,9 @@ void Startup() {
     app().Event_Open();
 }
 
-void InitFileTypes() { FileTypes::_Initialize(); }
+void InitFileTypes() {
+    FileTypes::_Initialize();
+}
 
 void NewAppInstance() {
     createApp();
@@ -25,14 +27,13 @@ void NewAppInstance() {
 void ApplicationAddMenuHandlers() {
     App& a = app();
     Application::addMenuHandler("AppleMenuAbout", [&a] { return a._AppleMenuAbout_Action(); });
-    Application::addMenuHandler("MenuHelpKnownLimits", [&a] { return a._MenuHelpKnownLimits_Action(); });
+    Application::addMenuHandler("MenuHelpKnownLimits",
+                                [&a] { return a._MenuHelpKnownLimits_Action(); });
     Application::addMenuHandler("MenuHelpTexts", [&a] { return a._MenuHelpTexts_Action(); });
-    Application::addMenuHandler("MenuHelpKnownProblems", [&a] { return a._MenuHelpKnownProblems_Action(); });
+    Application::addMenuHandler("MenuHelpKnownProblems",
+                                [&a] { return a._MenuHelpKnownProblems_Action(); });
 }
 
 void MakeDefaultView() {
-    WindowRozuruRidiv& main = WindowRozuruRidiv::instance();
-    // Closing the main window ends the program the way Quit does.
-    main.Zevor = [] { Application::quit(); };
-    main.show();
+    WindowRozuruRidiv::instance().show();
 }

@@ -1,8 +1,8 @@
 #include "core/WindowHelp.h"
-#include "mainwindow/WindowRozuruRidiv.h"
 #include "core/InformationPictures.h"
 #include "core/MenuBarHelp.h"
 #include "core/WindowAbout.h"
+#include "mainwindow/WindowRozuruRidiv.h"
 
 WindowHelp::WindowHelp() {
     Layout();

@@ -1,9 +1,9 @@
 #include "core/WindowKnownLimits.h"
-#include "mainwindow/WindowRozuruRidiv.h"
 #include "core/Constants.h"
 #include "core/InformationPictures.h"
 #include "core/MenuBarHelp.h"
 #include "core/WindowAbout.h"
+#include "mainwindow/WindowRozuruRidiv.h"
 #include <string>
 
 namespace {

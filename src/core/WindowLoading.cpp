@@ -36,7 +36,9 @@ void WindowLoading::CreateControls() {
     StaticText1.setAlignment(TextAlign::Center);
 }
 
-void WindowLoading::Event_Open() { StaticText1.setAlignment(TextAlign::Center); }
+void WindowLoading::Event_Open() {
+    StaticText1.setAlignment(TextAlign::Center);
+}
 
 void WindowLoading::announce(const std::string& text) {
     StaticText1.setText(text);

@@ -29,7 +29,9 @@ const MenuItemPtr& MenuBar1::instance() {
     return stored();
 }
 
-void MenuBar1::reset() { stored().reset(); }
+void MenuBar1::reset() {
+    stored().reset();
+}
 
 void MenuBar1::Constructor() {
     Untitled1();
@@ -108,7 +110,8 @@ void MenuBar1::Untitled4() {
     menu("ForcesMenu", "&Forces",
          {
              {"ForcesEditForces", "Edit Forces...", ""},
-             {"ForcesLoadforcesfromAlOOBAxOOBfiles", "Load forces from 'AlOOB / AxOOB' files...", ""},
+             {"ForcesLoadforcesfromAlOOBAxOOBfiles", "Load forces from 'AlOOB / AxOOB' files...",
+              ""},
          });
 }
 

@@ -1,6 +1,7 @@
 #include "basedata/PictureResources.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/WindowRozuruRidiv.h"
+#include "platform/Application.h"
 
 namespace {
 
@@ -8,16 +9,16 @@ const std::vector<int32_t> TeamColumnWidths = {140, 50, 50, 50, 50, 50, 50, 140}
 constexpr Color SidePanelText = rgb(0xe6, 0xe6, 0xe6);
 
 // Places a control; positions are window coordinates, also inside a parent.
-void place(Control& c, int32_t left, int32_t top, int32_t width, int32_t height, int32_t textSize = 0,
-           bool bold = false) {
+void place(Control& c, int32_t left, int32_t top, int32_t width, int32_t height,
+           int32_t textSize = 0, bool bold = false) {
     c.setBounds(left, top, width, height);
     if (textSize > 0)
         c.setTextSize(textSize);
     c.setBold(bold);
 }
 
-void label(Label& l, Control& parent, const char* text, int32_t left, int32_t top, int32_t width, int32_t height,
-           int32_t textSize) {
+void label(Label& l, Control& parent, const char* text, int32_t left, int32_t top, int32_t width,
+           int32_t height, int32_t textSize) {
     place(l, left, top, width, height, textSize);
     l.setParent(parent);
     l.setText(text);
@@ -46,6 +47,8 @@ void teamList(ListBox& list, Control& parent, const char* firstHeading, int32_t 
 WindowRozuruRidiv::WindowRozuruRidiv() {
     Layout();
     CreateControls();
+    // The main window's menu bar is the application's: closing it ends the program as Quit does.
+    Zevor = [] { Application::quit(); };
 }
 
 void WindowRozuruRidiv::Layout() {
@@ -88,10 +91,12 @@ void WindowRozuruRidiv::_CreateControls0() {
 
         teamList(ListBoxInfTeams[side], panel, "Infantry", 8 + dx);
         Label& teams = side == SideBlue ? StaticTextAlliedTeams : StaticTextAxisTeams;
-        label(teams, panel, side == SideBlue ? "Blue Side Teams:" : "Red Side Teams:", 8 + dx, 414, 160, 20, 12);
+        label(teams, panel, side == SideBlue ? "Blue Side Teams:" : "Red Side Teams:", 8 + dx, 414,
+              160, 20, 12);
         teams.setBold(true);
         teams.setTextColor(SidePanelText);
-        Label& requisition = side == SideBlue ? StaticTextAlliedRequisition : StaticTextAxisRequisition;
+        Label& requisition =
+            side == SideBlue ? StaticTextAlliedRequisition : StaticTextAxisRequisition;
         label(requisition, panel, "Requisition Points:", 8 + dx, 430, 110, 16, 10);
         requisition.setTextColor(SidePanelText);
         field(EditFieldRequisition[side], panel, 120 + dx, 428, 50, 18);
@@ -121,7 +126,8 @@ void WindowRozuruRidiv::_CreateControls0() {
     radio(RadioButtonEditModeDeployment, "Deployment Zones", 252);
     place(PopupMenuEditDeployment, 650, 273, 108, 20, 12);
     PopupMenuEditDeployment.setParent(GroupBoxEditModes);
-    for (const char* row : {"Neutral (0)", "Allied Deployment (1)", "Axis Deployment (2)", "Both (3)"})
+    for (const char* row :
+         {"Neutral (0)", "Allied Deployment (1)", "Axis Deployment (2)", "Both (3)"})
         PopupMenuEditDeployment.addRow(row);
     PopupMenuEditDeployment.setListIndex(0);
     radio(RadioButtonTeamDeployment, "Team Deployment", 297);
@@ -138,15 +144,16 @@ void WindowRozuruRidiv::_CreateControls0() {
 
     place(GroupBoxScenario, 615, 430, 170, 160, 12, true);
     GroupBoxScenario.setCaption("Scenario");
-    label(StaticTextReinforcements, GroupBoxScenario, "Date of Reinforcements:", 620, 500, 160, 18, 10);
+    label(StaticTextReinforcements, GroupBoxScenario, "Date of Reinforcements:", 620, 500, 160, 18,
+          10);
     label(StaticTextYY, GroupBoxScenario, "YY", 666, 518, 18, 18, 10);
     label(StaticTextMM, GroupBoxScenario, "MM", 693, 518, 18, 18, 10);
     label(StaticTextDD, GroupBoxScenario, "DD", 725, 518, 18, 18, 10);
     label(StaticTextHH, GroupBoxScenario, "HH", 759, 518, 18, 18, 10);
     for (int32_t side = 0; side < MaxSides; ++side) {
         const int32_t top = side == SideBlue ? 536 : 563;
-        label(side == SideBlue ? StaticTextReinforceAlOOB : StaticTextReinforceAxOOB, GroupBoxScenario,
-              side == SideBlue ? "AlOOB:" : "AxOOB:", 620, top + 2, 40, 18, 10);
+        label(side == SideBlue ? StaticTextReinforceAlOOB : StaticTextReinforceAxOOB,
+              GroupBoxScenario, side == SideBlue ? "AlOOB:" : "AxOOB:", 620, top + 2, 40, 18, 10);
         field(EditFieldOOByy[side], GroupBoxScenario, 661, top, 24, 20, true);
         field(EditFieldOOBmm[side], GroupBoxScenario, 691, top, 24, 20, true);
         field(EditFieldOOBdd[side], GroupBoxScenario, 721, top, 24, 20, true);

@@ -13,6 +13,7 @@ struct State {
     std::function<void()> enableMenuItems;
     std::function<void()> zevor;
     bool contextualClick = false;
+    bool quitting = false;
 };
 
 State& state() {
@@ -102,6 +103,10 @@ bool isContextualClick() {
 }
 
 void quit() {
+    // Closing the main window quits as well, so quit can be re-entered from a close event.
+    if (state().quitting)
+        return;
+    state().quitting = true;
     for (Window* w : allWindows())
         w->close();
     if (state().zevor)

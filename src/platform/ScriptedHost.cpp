@@ -18,6 +18,8 @@ bool ScriptedHost::askYesNo(const std::string& text, bool defaultYes) {
 
 FolderItemPtr ScriptedHost::fileDialog(const FileDialogRequest& request) {
     dialogs.push_back(request);
+    if (onFileDialog)
+        onFileDialog(request);
     if (dialogAnswers_.empty()) {
         if (onUnexpected)
             onUnexpected("unanswered file dialog: " + request.title);

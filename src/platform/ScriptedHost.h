@@ -35,6 +35,8 @@ class ScriptedHost : public Host {
     int beeps = 0;
     bool busyCursor = false;
     std::function<void(const std::string&)> onUnexpected;
+    // Runs as each file dialog opens, before it is answered (to look at the screen meanwhile).
+    std::function<void(const FileDialogRequest&)> onFileDialog;
 
   private:
     std::deque<bool> questionAnswers_;

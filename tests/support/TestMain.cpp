@@ -1,3 +1,4 @@
+#include "mainwindow/MenuBar1.h"
 #include "platform/Application.h"
 #include "platform/Window.h"
 #include "support/TestReset.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     TestReset::add([] {
         Window::destroyAll();
         Application::reset();
+        MenuBar1::reset();
     });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
