@@ -1,0 +1,76 @@
+#include "core/App.h"
+#include "core/Startup.h"
+#include "fixtures/FullInstallation.h"
+#include "fixtures/PreferencesWriter.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/WindowRozuruRidiv.h"
+#include "platform/Application.h"
+#include "platform/ScriptedHost.h"
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// A full-size installation that start-up finds through its preferences, as a user's would be.
+GameInstallation& installation() {
+    static GameInstallation install;
+    static bool written = [] {
+        writeFullInstallation(install);
+        PreferencesContent prefs;
+        prefs.abtfFolder = install.installFolder();
+        PreferencesWriter::write(install.configHost(), prefs);
+        return true;
+    }();
+    (void)written;
+    return install;
+}
+
+// From Startup to the shown main window: settings, preferences, the three loads behind the
+// loading box, the battle menus, the hidden windows and the main window's form.
+void BM_StartupToShownMainWindow(benchmark::State& state) {
+    installation();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Window::destroyAll();
+        Application::reset();
+        MenuBar1::reset();
+        setHost(std::make_unique<ScriptedHost>());
+        state.ResumeTiming();
+        Startup();
+        benchmark::DoNotOptimize(WindowRozuruRidiv::instance().visible());
+    }
+}
+BENCHMARK(BM_StartupToShownMainWindow)->Unit(benchmark::kMillisecond);
+
+// The reference: the bytes of every base-data file start-up reads, each in one piece.
+void BM_PlainReadOfTheBaseDataFiles(benchmark::State& state) {
+    const GameInstallation& install = installation();
+    const std::string files[] = {install.baseHost() + "/Teams", install.baseHost() + "/TeamDesc",
+                                 install.baseHost() + "/Batnames",
+                                 install.graphicsHost() + "/Gadget0",
+                                 install.configHost() + "/Vorthane.ini"};
+    for (auto _ : state) {
+        size_t total = 0;
+        for (const std::string& f : files) {
+            std::ifstream in(f, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+            total += bytes.size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_PlainReadOfTheBaseDataFiles)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication qtApp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
