@@ -1,6 +1,6 @@
 #include "core/WindowAbout.h"
+#include "basedata/PictureResources.h"
 #include "core/Constants.h"
-#include "core/InformationPictures.h"
 
 WindowAbout::WindowAbout() {
     Layout();
@@ -25,7 +25,7 @@ void WindowAbout::CreateControls() {
     StaticText1.setText("Vorthane\nbattle editor for CC2");
 
     Canvas1.setBounds(12, 8, 128, 128);
-    Canvas1.setBackdrop(InformationPictures::picture("VorthaneIcon"));
+    Canvas1.setBackdrop(VorthaneIcon());
 
     StaticText2.setBounds(147, 58, 225, 60);
     StaticText2.setTextSize(9);

@@ -1,5 +1,5 @@
 #include "core/WindowHelp.h"
-#include "core/InformationPictures.h"
+#include "basedata/PictureResources.h"
 #include "core/MenuBarHelp.h"
 #include "core/WindowAbout.h"
 #include "mainwindow/WindowRozuruRidiv.h"
@@ -30,15 +30,15 @@ void WindowHelp::CreateControls() {
     struct Screen {
         size_t canvas;
         int32_t page;
-        const char* picture;
+        PicturePtr (*picture)();
     };
     for (const Screen& s :
-         {Screen{0, 0, "helpScreen2"}, Screen{3, 3, "helpScreen1"}, Screen{4, 5, "helpScreen5"},
-          Screen{5, 4, "helpScreen0"}, Screen{1, 1, "helpScreen3"}, Screen{2, 2, "helpScreen4"}}) {
+         {Screen{0, 0, helpScreen2}, Screen{3, 3, helpScreen1}, Screen{4, 5, helpScreen5},
+          Screen{5, 4, helpScreen0}, Screen{1, 1, helpScreen3}, Screen{2, 2, helpScreen4}}) {
         Canvas& c = CanvasHelp[s.canvas];
         c.setParent(TabPanelHelp, s.page);
         c.setBounds(25, 39, 400, 300);
-        c.setBackdrop(InformationPictures::picture(s.picture));
+        c.setBackdrop(s.picture());
     }
 }
 

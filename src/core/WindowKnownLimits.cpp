@@ -1,6 +1,6 @@
 #include "core/WindowKnownLimits.h"
+#include "basedata/PictureResources.h"
 #include "core/Constants.h"
-#include "core/InformationPictures.h"
 #include "core/MenuBarHelp.h"
 #include "core/WindowAbout.h"
 #include "mainwindow/WindowRozuruRidiv.h"
@@ -92,7 +92,7 @@ void WindowKnownLimits::CreateControls() {
 
     Canvas1.setParent(TabPanel1, 1);
     Canvas1.setBounds(78, 199, 289, 125);
-    Canvas1.setBackdrop(InformationPictures::picture("helpScreen6"));
+    Canvas1.setBackdrop(helpScreen6());
 }
 
 void WindowKnownLimits::AddMenuHandlers() {

@@ -1,36 +1,27 @@
-#include "core/InformationPictures.h"
+#include "basedata/PictureResources.h"
 #include "core/MenuBarHelp.h"
 #include "core/WindowAbout.h"
 #include "core/WindowHelp.h"
 #include "core/WindowKnownLimits.h"
 #include "platform/Application.h"
 #include "platform/Graphics.h"
+#include "platform/Paths.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A picture per name, each of its own colour, so a test can tell which one a canvas shows.
-std::map<std::string, Color> colours;
-
-PicturePtr colouredPicture(const std::string& name) {
-    Color c = rgb(20 * static_cast<int>(colours.size() + 1), 100, 200);
-    colours[name] = c;
-    auto pic = std::make_shared<Picture>(16, 16);
-    pic->graphics().setForeColor(c);
-    pic->graphics().fillRect(0, 0, 16, 16);
-    return pic;
-}
-
+// The windows show the pictures that the build draws.
 class InformationWindowsTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        colours.clear();
-        InformationPictures::setSource(colouredPicture);
+        Paths::setProgramHostFolder(
+            std::filesystem::path(VORTHANE_GENERATED_RESOURCES).parent_path());
     }
 };
 
@@ -84,17 +75,17 @@ TEST_F(InformationWindowsTest, AboutBoxShowsItsVersionAndIcon) {
     EXPECT_EQ(w.title(), "About Vorthane");
     EXPECT_EQ(w.StaticTextVersion.text(), "1.03");
     ASSERT_TRUE(w.Canvas1.backdrop());
-    EXPECT_EQ(w.Canvas1.snapshot()->pixel(3, 3), colours["VorthaneIcon"]);
+    EXPECT_EQ(w.Canvas1.backdrop(), VorthaneIcon());
 }
 
 TEST_F(InformationWindowsTest, HelpTopicsShowTheirPictures) {
     WindowHelp& w = WindowHelp::instance();
     EXPECT_FALSE(w.visible());
     w.show();
-    const std::vector<std::pair<std::string, std::string>> topics = {
-        {"Modes", "helpScreen2"},         {"Battle Edit", "helpScreen3"},
-        {"Scenario Edit", "helpScreen4"}, {"VL Edit", "helpScreen1"},
-        {"Edit teams", "helpScreen0"},    {"Deploy teams", "helpScreen5"}};
+    const std::vector<std::pair<std::string, PicturePtr>> topics = {
+        {"Modes", helpScreen2()},         {"Battle Edit", helpScreen3()},
+        {"Scenario Edit", helpScreen4()}, {"VL Edit", helpScreen1()},
+        {"Edit teams", helpScreen0()},    {"Deploy teams", helpScreen5()}};
     for (int32_t topic = 5; topic >= 0; --topic) {
         w.TabPanelHelp.setValue(topic);
         EXPECT_EQ(w.TabPanelHelp.caption(topic), topics[static_cast<size_t>(topic)].first);
@@ -103,8 +94,8 @@ TEST_F(InformationWindowsTest, HelpTopicsShowTheirPictures) {
             if (!w.CanvasHelp[i].isShown())
                 continue;
             ++shown;
-            EXPECT_EQ(w.CanvasHelp[i].snapshot()->pixel(2, 2),
-                      colours[topics[static_cast<size_t>(topic)].second])
+            ASSERT_TRUE(w.CanvasHelp[i].backdrop());
+            EXPECT_EQ(w.CanvasHelp[i].backdrop(), topics[static_cast<size_t>(topic)].second)
                 << "topic " << topic;
         }
         EXPECT_EQ(shown, 1);
@@ -196,16 +187,6 @@ TEST_F(InformationWindowsTest, HelpMenuCommandsReachTheWindowOrTheApplication) {
 }
 
 TEST_F(InformationWindowsTest, ScreenshotsOfEachWindow) {
-    InformationPictures::setSource([](const std::string& name) {
-        auto pic = std::make_shared<Picture>(400, 300);
-        Graphics& g = pic->graphics();
-        g.setForeColor(rgb(230, 230, 200));
-        g.fillRect(0, 0, 400, 300);
-        g.setForeColor(rgb(60, 60, 60));
-        g.drawRect(0, 0, 400, 300);
-        g.drawString(name, 10, 20);
-        return pic;
-    });
     WindowAbout& about = WindowAbout::instance();
     WindowKnownLimits& limits = WindowKnownLimits::instance();
     WindowHelp& help = WindowHelp::instance();
