@@ -170,6 +170,10 @@ bool BinaryStream::close() {
         s.reader->close();
         return true;
     }
+    // Bytes still in the device's buffer go out here; a failure at this point would not stop
+    // commit() from renaming a short file over the target.
+    if (!s.failed && !s.writer->flush())
+        s.failed = true;
     if (s.failed) {
         s.writer->cancelWriting();
         s.writer->commit();

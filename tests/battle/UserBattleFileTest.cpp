@@ -1,5 +1,6 @@
 #include "battle/UserBattleFile.h"
 #include "BattleTestSupport.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -30,6 +31,25 @@ TEST_F(UserBattleFileTest, FailedSaveKeepsTheNameAndCleansNothing) {
     EXPECT_EQ(messages(), Messages{"file could not be written: " + folder->absolutePath()});
     EXPECT_EQ(b.Name, "Before");
     EXPECT_TRUE(folder->isFolder());
+    EXPECT_TRUE(scripted().questions.empty());
+}
+
+TEST_F(UserBattleFileTest, FailedWriteKeepsThePreviousFile) {
+    BattleClass b;
+    b.Init();
+    b.Name = "Before";
+    GameInstallation::writeFile(game().root() + "/.DS_Store", "x");
+    GameInstallation::writeFile(game().root() + "/Mine", "previous battle");
+    FolderItemPtr file = itemAt(game().root() + "/Mine");
+    bool saved = true;
+    {
+        FileSizeLimit limit(64);
+        saved = CC2UserBattleFile::Save(b, file);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(messages(), Messages{"file could not be written: " + file->absolutePath()});
+    EXPECT_EQ(GameInstallation::readFile(file->hostPath()), "previous battle");
+    EXPECT_EQ(b.Name, "Before");
     EXPECT_TRUE(scripted().questions.empty());
 }
 

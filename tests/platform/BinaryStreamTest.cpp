@@ -1,10 +1,9 @@
 #include "platform/BinaryStream.h"
 #include "fixtures/GameInstallation.h"
 #include "platform/FolderItem.h"
-#include <csignal>
+#include "support/FileSizeLimit.h"
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -71,19 +70,24 @@ TEST_F(BinaryStreamTest, SaveReplacesTheFileOnlyOnSuccessfulClose) {
 
 TEST_F(BinaryStreamTest, FailedWriteIsReportedAndKeepsThePreviousFile) {
     GameInstallation::writeFile(path("kept"), "good battle");
-    // A file size limit makes the writes fail the way a full disk does.
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    auto s = BinaryStream::create(*FolderItem::fromHostPath(path("kept")), "special/CC2TXT");
-    ASSERT_TRUE(s);
-    s->write(std::string(100000, 'x'));
-    bool closed = s->close();
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, previousHandler);
+    bool closed = true;
+    {
+        FileSizeLimit limit(4096);
+        auto s = BinaryStream::create(*FolderItem::fromHostPath(path("kept")), "special/CC2TXT");
+        ASSERT_TRUE(s);
+        s->write(std::string(100000, 'x'));
+        closed = s->close();
+    }
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(GameInstallation::readFile(path("kept")), "good battle");
+    // Few bytes stay in the device's buffer until the close; failing there must be told too.
+    {
+        FileSizeLimit limit(8);
+        auto s = BinaryStream::create(*FolderItem::fromHostPath(path("kept")), "special/CC2TXT");
+        ASSERT_TRUE(s);
+        s->write(std::string(100, 'y'));
+        closed = s->close();
+    }
     EXPECT_FALSE(closed);
     EXPECT_EQ(GameInstallation::readFile(path("kept")), "good battle");
     EXPECT_EQ(std::distance(fs::directory_iterator(install.root()), fs::directory_iterator()), 5)
