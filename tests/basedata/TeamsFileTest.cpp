@@ -215,6 +215,9 @@ TEST_F(TeamsFile, AMissingTeamDescIsAskedFor) {
         FolderItemPtr item;
         std::string description;
     };
+    // Both files are found before either is read.
+    std::string nameWhileAsked;
+    scripted().onFileDialog = [&](const FileDialogRequest&) { nameWhileAsked = team(2).ShortName; };
     for (const Answer& answer :
          {Answer{nullptr, team(2).LongDescription}, Answer{hostItem(chosen), "two"}}) {
         a().InitGlobalCCProperties();
@@ -224,6 +227,7 @@ TEST_F(TeamsFile, AMissingTeamDescIsAskedFor) {
         ASSERT_EQ(scripted().dialogs.size(), 1u);
         EXPECT_EQ(scripted().dialogs[0].title, "Select CC2 file 'TeamDesc'");
         EXPECT_EQ(scripted().dialogs[0].filter, "any file");
+        EXPECT_EQ(nameWhileAsked, "Team #2");
         EXPECT_EQ(team(2).ShortName, "Two");
         EXPECT_EQ(team(2).LongDescription, answer.description);
     }
