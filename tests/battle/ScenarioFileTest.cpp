@@ -1,5 +1,6 @@
 #include "battle/ScenarioFile.h"
 #include "BattleTestSupport.h"
+#include <filesystem>
 
 namespace {
 
@@ -192,6 +193,29 @@ TEST_F(ScenarioFileTest, TargetsAndDialogs) {
     scripted().answerFileDialog(nullptr);
     b.SaveToScenario(nullptr);
     EXPECT_EQ(scripted().dialogs.size(), 2u);
+}
+
+TEST_F(ScenarioFileTest, WriteProtectedTargetsAskInTheBattlesFolder) {
+    BattleClass b;
+    b.Init();
+    FolderItemPtr target = folder("protected");
+    for (const char* name : {"Scenario", "AlOOB"}) {
+        std::string host = target->hostPath() + "/" + name;
+        GameInstallation::writeFile(host, "old");
+        std::filesystem::permissions(host, std::filesystem::perms::owner_read);
+        scripted().answerFileDialog(nullptr);
+    }
+    b.SaveToScenario(target);
+    b.SaveToOOB(target, SideBlue);
+    ASSERT_EQ(scripted().dialogs.size(), 2u);
+    EXPECT_EQ(scripted().dialogs[0].suggestedName, "Scenario");
+    EXPECT_EQ(scripted().dialogs[1].suggestedName, "AlOOB");
+    for (const FileDialogRequest& request : scripted().dialogs) {
+        ASSERT_TRUE(request.initialFolder);
+        EXPECT_EQ(request.initialFolder->hostPath(), game().battlesHost());
+    }
+    for (const char* name : {"Scenario", "AlOOB"})
+        EXPECT_EQ(bytesOf(target->child(name)), "old") << name;
 }
 
 TEST_F(ScenarioFileTest, FailedWriteIsToldAndCleansNothing) {
