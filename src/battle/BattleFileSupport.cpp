@@ -61,6 +61,14 @@ std::string writtenVictoryLocationName(const VictoryLocationClass& vl) {
     return vl.Name.empty() ? UnnamedVictoryLocation : vl.Name;
 }
 
+void readVictoryLocation(VictoryLocationClass& vl, const std::string& line) {
+    Columns columns(line);
+    vl.Name = std::string(columns[1]);
+    vl.xDeploy = Text::toInt32(columns[2]);
+    vl.yDeploy = Text::toInt32(columns[3]);
+    vl.Value = Text::toInt32(columns[4]);
+}
+
 FolderItemPtr targetInFolder(const FolderItemPtr& folder, const std::string& name) {
     if (!folder)
         return nullptr;

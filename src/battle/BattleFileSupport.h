@@ -30,6 +30,8 @@ class Columns {
 // A victory location in use whose name is empty would shift its columns on reading.
 std::string writtenVictoryLocationName(const VictoryLocationClass& vl);
 constexpr const char* UnnamedVictoryLocation = "Unnamed";
+// A victory-location row as both battle files hold it: name, Mega-X, Mega-Y, value.
+void readVictoryLocation(VictoryLocationClass& vl, const std::string& line);
 
 // The file of that name inside the folder when a save may go there without asking: none when
 // the folder is none, no item can be made, or the item is a folder or a file that is not writable.

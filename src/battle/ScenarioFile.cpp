@@ -86,13 +86,8 @@ void Read(BattleClass& battle, BinaryStream& stream, int32_t eol) {
             break;
         std::string line = next();
         const VictoryLocationPtr& vl = battle.VictoryLocation[i];
-        if (!vl)
-            continue;
-        Columns columns(line);
-        vl->Name = std::string(columns[1]);
-        vl->xDeploy = Text::toInt32(columns[2]);
-        vl->yDeploy = Text::toInt32(columns[3]);
-        vl->Value = Text::toInt32(columns[4]);
+        if (vl)
+            readVictoryLocation(*vl, line);
     }
     if (!stream.eof())
         battle.BridgeBlowTime = Text::toInt32(a.gmWort(next(), 1));

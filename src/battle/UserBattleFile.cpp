@@ -102,13 +102,8 @@ void Read(BattleClass& battle, BinaryStream& stream, int32_t eol, const std::str
             break;
         std::string vlLine = next();
         const VictoryLocationPtr& vl = battle.VictoryLocation[j];
-        if (!vl)
-            continue;
-        Columns columns(vlLine);
-        vl->Name = std::string(columns[1]);
-        vl->xDeploy = Text::toInt32(columns[2]);
-        vl->yDeploy = Text::toInt32(columns[3]);
-        vl->Value = Text::toInt32(columns[4]);
+        if (vl)
+            readVictoryLocation(*vl, vlLine);
     }
     for (int32_t side : {SideBlue, SideRed})
         if (!stream.eof())
