@@ -50,6 +50,7 @@ void changeEverything(App& a) {
     a.gMainFourNations[5]->Side = SideRed;  // IT
     a.gMainFourNations[7]->ID = "fr";
     a.gMainFourNations[7]->Side = SideRed;
+    a.gMainFourNations[8]->Side = SideBlue; // free: its two blanks are listed all the same
     a.gCC2CDTitle = "CC2";
     a.gDeleteSpecialFileEnabled = false;
     a.gDeleteHiddenFileEnabled = true;
@@ -107,7 +108,7 @@ TEST_F(PreferencesTest, WritesAChangedSet) {
                                "UIstring002 = Commando",
                                "UIstring003 = Foot",
                                "UIstring004 = Guns",
-                               "SideNationsBlue = \tUS\tBR\tPO\tRU",
+                               "SideNationsBlue = \tUS\tBR\tPO\tRU\t  ",
                                "SideNationsRed = \tGE\tIT\tFR",
                                "SideNationsNeutral = \tJA",
                                "CC2-CD-Title = CC2",
