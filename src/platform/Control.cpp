@@ -18,7 +18,9 @@ class MouseFilter : public QObject {
     bool eventFilter(QObject*, QEvent* e) override {
         auto& impl = control.impl();
         switch (e->type()) {
-        case QEvent::MouseButtonPress: {
+        // The second press of a double click is a press like any other.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
             auto* m = static_cast<QMouseEvent*>(e);
             noteMouseDown(m->button(), m->modifiers());
             QPoint p = m->position().toPoint();
@@ -195,6 +197,10 @@ void Control::setParent(Control& parent) {
     parent_ = &parent;
     page_ = -1;
     parent.addChild(this);
+    // A control made before the parent it lies in would be covered by it.
+    const QObjectList& stack = contentWidget(window_)->children();
+    if (stack.indexOf(impl_->widget.data()) < stack.indexOf(parent.impl_->widget.data()))
+        raiseWithChildren();
     updateShown();
     updateEnabled();
 }
@@ -203,6 +209,12 @@ void Control::setParent(TabPanel& panel, int32_t page) {
     setParent(static_cast<Control&>(panel));
     page_ = page;
     updateShown();
+}
+
+void Control::raiseWithChildren() {
+    impl_->widget->raise();
+    for (Control* c : children_)
+        c->raiseWithChildren();
 }
 
 void Control::addChild(Control* c) {

@@ -87,6 +87,7 @@ class Control {
     friend class TabPanel;
     void addChild(Control* c);
     void removeChild(Control* c);
+    void raiseWithChildren();
 
     Window& window_;
     int32_t index_;

@@ -3,6 +3,9 @@
 #include "platform/ControlImpl.h"
 #include "platform/WindowImpl.h"
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +32,33 @@ QAction::MenuRole roleOf(MenuItem::Kind kind) {
     }
 }
 
+// A shortcut is matched against the enabled state of its item, so the enabling pass that runs
+// before a menu opens runs before a key combination is matched too.
+class ShortcutEnabling : public QObject {
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride || !receiver->isWidgetType())
+            return false;
+        // Plain typing matches no menu shortcut.
+        auto mods = static_cast<QKeyEvent*>(e)->modifiers();
+        if (!(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        if (Window* w = windowOfWidget(static_cast<QWidget*>(receiver)->window()))
+            if (w->menuBar())
+                Application::enableMenuItems(w);
+        return false;
+    }
+};
+
+void enableBeforeShortcuts() {
+    static QPointer<ShortcutEnabling> filter;
+    if (!filter) {
+        filter = new ShortcutEnabling;
+        filter->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(filter);
+    }
+}
+
 } // namespace
 
 MenuBarView::MenuBarView(Window& window, MenuItemPtr bar)
@@ -40,6 +70,7 @@ MenuBarView::MenuBarView(Window& window, MenuItemPtr bar)
             update(item);
     });
     rebuild();
+    enableBeforeShortcuts();
 }
 
 MenuBarView::~MenuBarView() {

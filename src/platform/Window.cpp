@@ -278,6 +278,11 @@ const Window::MenuHandler* Window::menuHandler(const std::string& itemName) cons
     return it == menuHandlers_.end() ? nullptr : &it->second;
 }
 
+void Window::setFocusOrder(const std::vector<Control*>& order) {
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->impl().widget, order[i]->impl().widget);
+}
+
 void Window::setBusyCursor(bool busy) {
     if (busy)
         impl_->frame->setCursor(Qt::WaitCursor);

@@ -6,7 +6,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+class Control;
 class MenuItem;
 using MenuItemPtr = std::shared_ptr<MenuItem>;
 
@@ -69,6 +71,10 @@ class Window {
     void addMenuHandler(const std::string& itemName, std::function<bool()> handler);
     void addIndexedMenuHandler(const std::string& itemName, MenuHandler handler);
     const MenuHandler* menuHandler(const std::string& itemName) const;
+
+    // Tab moves the keyboard focus through these controls in this order; the others keep the
+    // order in which they were made.
+    void setFocusOrder(const std::vector<Control*>& order);
 
     void setBusyCursor(bool busy);
     // Repaints at once with the background erased, so new texts show while work goes on.

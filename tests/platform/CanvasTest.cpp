@@ -44,6 +44,21 @@ TEST_F(CanvasTest, MouseDownThatReturnsTrueCapturesTheDragsUntilRelease) {
     }
 }
 
+TEST_F(CanvasTest, EachPressOfADoubleClickIsAMouseDown) {
+    CanvasWindow& w = CanvasWindow::instance();
+    std::vector<std::pair<int, int>> downs;
+    int drags = 0;
+    w.Area.MouseDown = [&](int32_t x, int32_t y) {
+        downs.emplace_back(x, y);
+        return true;
+    };
+    w.Area.MouseDrag = [&](int32_t, int32_t) { ++drags; };
+    Gui::doubleClick(w.Area, 3, 4);
+    Gui::mouseMove(w.Area, 9, 9, false);
+    EXPECT_EQ(downs, (std::vector<std::pair<int, int>>{{3, 4}, {3, 4}}));
+    EXPECT_EQ(drags, 0) << "the second release ends the capture too";
+}
+
 TEST_F(CanvasTest, ContextualClickIsTheRightButtonOrCtrlClick) {
     CanvasWindow& w = CanvasWindow::instance();
     std::vector<bool> seen;

@@ -1,10 +1,12 @@
 #include "platform/CheckBox.h"
+#include "platform/ControlArray.h"
 #include "platform/EditField.h"
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
 #include "platform/PopupMenu.h"
 #include "platform/PushButton.h"
 #include "platform/RadioButton.h"
+#include "platform/Rectangle.h"
 #include "platform/TabPanel.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
@@ -40,7 +42,46 @@ class FormWindow : public Window, public WindowInstance<FormWindow> {
     PushButton Button{*this};
 };
 
+// Controls made before the parents they lie in, and per-side fields made as arrays.
+class LateParentWindow : public Window, public WindowInstance<LateParentWindow> {
+  public:
+    LateParentWindow() {
+        WindowLayout l;
+        l.width = 400;
+        l.height = 300;
+        applyLayout(l);
+        Inside.setBounds(20, 180, 80, 20);
+        Group.setBounds(10, 160, 200, 100);
+        Panel.setBounds(0, 150, 400, 150);
+        Inside.setParent(Group);
+        Group.setParent(Panel);
+        for (size_t side = 0; side < 2; ++side) {
+            Year[side].setBounds(10, 10 + 30 * static_cast<int32_t>(side), 40, 20);
+            Month[side].setBounds(60, 10 + 30 * static_cast<int32_t>(side), 40, 20);
+        }
+        setFocusOrder({&Year[0], &Month[0], &Year[1], &Month[1]});
+    }
+    Label Inside{*this};
+    ControlArray<EditField, 2> Year{*this};
+    ControlArray<EditField, 2> Month{*this};
+    GroupBox Group{*this};
+    Rectangle Panel{*this};
+};
+
 using ControlEventsTest = AppTest;
+
+TEST_F(ControlEventsTest, ControlsLieAboveTheParentsTheyAreIn) {
+    LateParentWindow& w = LateParentWindow::instance();
+    EXPECT_TRUE(Gui::isOnTop(w.Inside));
+    EXPECT_TRUE(Gui::isOnTop(w.Group));
+}
+
+TEST_F(ControlEventsTest, FocusOrderFollowsTheGivenOrderAcrossArrays) {
+    LateParentWindow& w = LateParentWindow::instance();
+    EXPECT_TRUE(Gui::tabMovesFocus(w.Year[0], w.Month[0]));
+    EXPECT_TRUE(Gui::tabMovesFocus(w.Month[0], w.Year[1]));
+    EXPECT_TRUE(Gui::tabMovesFocus(w.Year[1], w.Month[1]));
+}
 
 TEST_F(ControlEventsTest, CodeSetsRaiseChangeEventsAsTheUsersChangesDo) {
     FormWindow& w = FormWindow::instance();

@@ -131,6 +131,37 @@ TEST_F(ListBoxTest, FolderRowsGetTheirChildrenFromExpandRowAndLoseThemOnCollapse
     EXPECT_EQ(events, (std::vector<std::string>{"expand 1", "expand 0", "collapse 0"}));
 }
 
+TEST_F(ListBoxTest, ExpandHandlerThatSortsAndDoubleClickThatTogglesAFolder) {
+    list().setHierarchical(true);
+    list().addFolder("GE");
+    list().addFolder("US");
+    list().ExpandRow = [&](int32_t row) {
+        list().setListIndex(-1);
+        for (const char* v : {" 30", " 10", " 20"}) {
+            list().addRow(list().cell(row, 0) + v);
+            list().setCell(list().lastIndex(), 1, v);
+        }
+        list().setSortedColumn(1);
+        list().sort();
+    };
+    list().DoubleClick = [&] {
+        int32_t r = list().listIndex();
+        if (r >= 0 && list().isFolder(r))
+            list().setExpanded(r, !list().expanded(r));
+    };
+    Gui::toggleDisclosure(list(), 1);
+    Gui::doubleClickCell(list(), 0, 0);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"GE", "GE 10", "GE 20", "GE 30", "US", "US 10",
+                                                   "US 20", "US 30"}));
+    EXPECT_EQ(list().listIndex(), -1);
+    EXPECT_TRUE(list().expanded(4)) << "the other folder stays open";
+    EXPECT_TRUE(Gui::rowShown(list(), 7));
+    list().setListIndex(4);
+    Gui::doubleClickCell(list(), 4, 0);
+    EXPECT_EQ(list().rowCount(), 5);
+    EXPECT_FALSE(list().expanded(4));
+}
+
 TEST_F(ListBoxTest, HeaderPressSortsAsTextAmongSiblingsUnlessTheHandlerDoesIt) {
     list().setHierarchical(true);
     list().addFolder("B");

@@ -114,3 +114,20 @@ TEST_F(MenuTest, EnablingPassRunsBeforeAMenuOpens) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenuTest, AShortcutRunsTheEnablingPassBeforeItIsMatched) {
+    auto& w = MenuWindow<1>::instance();
+    w.setMenuBar(bar);
+    MenuItem& closeItem = *bar->find("FileClose");
+    bool open = false;
+    w.EnableMenuItems = [&] { closeItem.setEnabled(open); };
+    Gui::openMenu(w, *bar->find("FileMenu"));
+    EXPECT_FALSE(Gui::actionEnabled(w, closeItem));
+    open = true;
+    Gui::shortcutCheck(w, 'W');
+    EXPECT_TRUE(Gui::actionEnabled(w, closeItem)) << "Ctrl+W reaches the item enabled now";
+}
+
+} // namespace

@@ -67,6 +67,27 @@ void click(Control& c, int x, int y, Button b, bool ctrl) {
     send(widgetOf(c), QEvent::MouseButtonRelease, {x, y}, qtButton(b), Qt::NoButton);
 }
 
+void doubleClick(Control& c, int x, int y) {
+    click(c, x, y);
+    send(widgetOf(c), QEvent::MouseButtonDblClick, {x, y}, Qt::LeftButton, Qt::LeftButton);
+    send(widgetOf(c), QEvent::MouseButtonRelease, {x, y}, Qt::LeftButton, Qt::NoButton);
+}
+
+bool isOnTop(Control& c) {
+    QWidget* w = widgetOf(c);
+    QWidget* hit = w->parentWidget()->childAt(w->geometry().center());
+    return hit == w || w->isAncestorOf(hit);
+}
+
+bool tabMovesFocus(Control& from, Control& to) {
+    QWidget* start = widgetOf(from);
+    for (QWidget* next = start->nextInFocusChain(); next && next != start;
+         next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus)
+            return next == widgetOf(to) || widgetOf(to)->isAncestorOf(next);
+    return false;
+}
+
 void clickCell(ListBox& list, int32_t row, int32_t column, int x, int y, Button b) {
     QWidget* vp = treeOf(list).viewport();
     QPoint p = cellPoint(list, row, column, x, y);
@@ -102,6 +123,11 @@ void toggleDisclosure(ListBox& list, int32_t row) {
     ListBoxTree& tree = treeOf(list);
     QModelIndex i = tree.model.indexOfRow(row);
     tree.setExpanded(i, !tree.isExpanded(i));
+}
+
+bool rowShown(ListBox& list, int32_t row) {
+    ListBoxTree& tree = treeOf(list);
+    return tree.visualRect(tree.model.indexOfRow(row)).isValid();
 }
 
 void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text) {
@@ -170,6 +196,11 @@ void choose(Window& w, const MenuItem& item) {
 
 void closeBox(Window& w) {
     topLevelWidget(w)->close();
+}
+
+void shortcutCheck(Window& w, char letter) {
+    QKeyEvent key(QEvent::ShortcutOverride, Qt::Key_A + (letter - 'A'), Qt::ControlModifier);
+    QApplication::sendEvent(contentWidget(w), &key);
 }
 
 void pressReturn(Window& w) {

@@ -14,6 +14,12 @@ void mouseDown(Control& c, int x, int y, Button b = Button::Left, bool ctrl = fa
 void mouseMove(Control& c, int x, int y, bool pressed);
 void mouseUp(Control& c, int x, int y);
 void click(Control& c, int x, int y, Button b = Button::Left, bool ctrl = false);
+// Two quick clicks: the second press reaches the widget as a double click.
+void doubleClick(Control& c, int x, int y);
+// Whether a click at the control's centre reaches it rather than a control stacked over it.
+bool isOnTop(Control& c);
+// Whether Tab moves the keyboard focus from one control straight to the other.
+bool tabMovesFocus(Control& from, Control& to);
 
 // Clicks inside a cell of a list, at x, y inside the cell.
 void clickCell(ListBox& list, int32_t row, int32_t column, int x = 5, int y = 5,
@@ -22,6 +28,8 @@ void doubleClickCell(ListBox& list, int32_t row, int32_t column);
 void dragRow(ListBox& list, int32_t from, int32_t to);
 void pressHeader(ListBox& list, int32_t column);
 void toggleDisclosure(ListBox& list, int32_t row);
+// Whether the view shows the row (its folders are open).
+bool rowShown(ListBox& list, int32_t row);
 void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text);
 
 void typeText(Control& editField, const std::string& text);
@@ -38,6 +46,8 @@ void choose(Window& w, const MenuItem& item);
 void openMenu(Window& w, const MenuItem& menu);
 
 void closeBox(Window& w);
+// The shortcut check that precedes a key combination typed into the window (Ctrl+letter).
+void shortcutCheck(Window& w, char letter);
 // Return or Escape typed into the window.
 void pressReturn(Window& w);
 void pressEscape(Window& w);
