@@ -175,4 +175,19 @@ void WindowRozuruRidiv::_CreateControls1() {
     StaticTextHelpVL.setText("use mouse dragging for list re-order");
     StaticTextHelpVL.setAlignment(TextAlign::Center);
     StaticTextHelpVL.setMultiline(true);
+
+    // Arrays are made a pair at a time; the focus runs side panel by side panel and, in the
+    // scenario group, through a whole row of dates before the next.
+    std::vector<Control*> order;
+    for (int32_t side = 0; side < MaxSides; ++side)
+        order.insert(order.end(),
+                     {&ListBoxInfTeams[side], &EditFieldRequisition[side], &ListBoxSupTeams[side]});
+    order.insert(order.end(), {&ListBoxVL, &RadioButtonEditModeVL, &RadioButtonEditModeDeployment,
+                               &PopupMenuEditDeployment, &RadioButtonTeamDeployment,
+                               &EditFieldMapNumber, &EditFieldBatName, &EditFieldBatDesc});
+    for (int32_t side = 0; side < MaxSides; ++side)
+        order.insert(order.end(), {&EditFieldOOByy[side], &EditFieldOOBmm[side],
+                                   &EditFieldOOBdd[side], &EditFieldOOBhh[side]});
+    order.insert(order.end(), {&EditFieldBridgeBlowTime, &PopupMenuInitialsetup});
+    setFocusOrder(order);
 }

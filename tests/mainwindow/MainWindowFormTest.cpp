@@ -59,6 +59,18 @@ TEST_F(MainWindowFormTest, TabsShowTheirSidesCanvas) {
     EXPECT_TRUE(w.CanvasOVM[1].isShown());
 }
 
+TEST_F(MainWindowFormTest, ScenarioFocusRunsThroughARowOfDatesBeforeTheNext) {
+    WindowRozuruRidiv& w = WindowRozuruRidiv::instance();
+    std::vector<Control*> order = {&w.EditFieldOOByy[0],       &w.EditFieldOOBmm[0],
+                                   &w.EditFieldOOBdd[0],       &w.EditFieldOOBhh[0],
+                                   &w.EditFieldOOByy[1],       &w.EditFieldOOBmm[1],
+                                   &w.EditFieldOOBdd[1],       &w.EditFieldOOBhh[1],
+                                   &w.EditFieldBridgeBlowTime, &w.PopupMenuInitialsetup};
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        EXPECT_TRUE(Gui::tabMovesFocus(*order[i], *order[i + 1])) << i;
+    EXPECT_TRUE(Gui::tabMovesFocus(w.ListBoxSupTeams[0], w.ListBoxInfTeams[1]));
+}
+
 TEST_F(MainWindowFormTest, NeverSmallerThan800By600AndControlsStayPut) {
     WindowRozuruRidiv& w = WindowRozuruRidiv::instance();
     w.setSize(640, 480);
