@@ -64,13 +64,15 @@ std::unique_ptr<GadgetEntryTable> readEntryTable(BinaryStream& stream, int32_t c
     return table;
 }
 
-// The picture of entry e, or none when its size or block does not fit the file.
+// The picture of entry e, or none when its size is beyond the limit or its block does not fit
+// the file.
 PicturePtr readEntryPicture(BinaryStream& stream, const GadgetEntryTable& table, int32_t e,
                             int32_t depth) {
     const int32_t width = table.bytesPerRow[e] / 2;
     const int32_t height = table.height[e];
     const int64_t offset = table.offset[e];
-    if (offset < 0 || !GamePicture::pixelsFit(width, height, stream.length() - offset))
+    if (offset < 0 || width > MaxGadgetPictureSide || height > MaxGadgetPictureSide ||
+        !GamePicture::pixelsFit(width, height, stream.length() - offset))
         return nullptr;
     PicturePtr picture = GamePicture::create(width, height, depth);
     if (!picture)

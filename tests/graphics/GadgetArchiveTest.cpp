@@ -218,6 +218,32 @@ TEST_F(GadgetArchiveTest, EntriesTheFileCannotHoldGiveNoPictureAndTheRestIsRead)
     }
 }
 
+// Each of the pictures the reader makes is bounded on its own, not only by the file's length:
+// a large archive of lying entries must not add up to more memory than the machine has.
+TEST_F(GadgetArchiveTest, EntriesBeyondTheLargestPictureSideGiveNoPicture) {
+    struct Case {
+        int32_t width, height;
+        bool made;
+    };
+    const std::vector<Case> cases = {
+        {1024, 1, true}, {1, 1024, true}, {1025, 1, false}, {1, 1025, false}};
+    GadgetWriter w(98);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        w.addPicture(97, c.width, c.height,
+                     std::vector<uint16_t>(static_cast<size_t>(c.width * c.height), 0x001f));
+        fillTables();
+        load(w.bytes());
+        EXPECT_TRUE(messages().empty());
+        if (c.made) {
+            ASSERT_NE(nation(0).SmallFlag, nullptr);
+            EXPECT_EQ(nation(0).SmallFlag->pixel(c.width - 1, c.height - 1), rgb(0, 0, 248));
+        } else {
+            EXPECT_EQ(nation(0).SmallFlag, nullptr);
+        }
+    }
+}
+
 TEST_F(GadgetArchiveTest, ArchiveCutShortInsideTheEntryTableKeepsTheEntriesItHolds) {
     GadgetWriter w(600);
     w.addPicture(97, 3, 1, {0x001f, 0x001f, 0x001f});
