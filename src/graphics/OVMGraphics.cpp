@@ -1,7 +1,6 @@
 #include "core/App.h"
 #include "graphics/GamePicture.h"
 #include "graphics/GraphicsConstants.h"
-#include "graphics/ImageProgress.h"
 #include "platform/Host.h"
 #include <algorithm>
 
@@ -57,13 +56,13 @@ PicturePtr App::LoadOVMGraphics(const FolderItemPtr& file, int32_t gameVersion) 
     return picture;
 }
 
-void App::ReadRGBsurface16(BinaryStream& stream, const PicturePtr& picture, bool topDown,
-                           bool withProgress) {
+// The rows come too fast for a progress display to be worth drawing; withProgress changes
+// nothing of what is read.
+void App::ReadRGBsurface16(BinaryStream& stream, const PicturePtr& picture, bool topDown, bool) {
     if (!picture)
         return;
     const int32_t width = picture->width();
     const int32_t height = picture->height();
-    const int32_t step = withProgress ? gmCalculateProgressBarStepWidthForImages(height) : 0;
     const int64_t rowBytes = 2 * int64_t{width};
     if (stream.position() + rowBytes * height > stream.length()) {
         host().messageBox("ReadRGBsurface16: too few pixel datas in file");
@@ -86,8 +85,6 @@ void App::ReadRGBsurface16(BinaryStream& stream, const PicturePtr& picture, bool
             const int32_t y = topDown ? done : height - 1 - done;
             GamePicture::decodeRow(GamePicture::ColourRule::Surface, bytes + r * rowBytes, width,
                                    littleEndian, picture->scanLine(y));
-            if (step > 0 && ((done + 1) % step == 0 || done + 1 == height))
-                ImageProgress::report(done + 1, height);
         }
         if (got < rows)
             return;

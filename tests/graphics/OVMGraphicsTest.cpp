@@ -1,6 +1,5 @@
 #include "fixtures/GameInstallation.h"
 #include "fixtures/GraphicsWriters.h"
-#include "graphics/ImageProgress.h"
 #include "support/AppTest.h"
 
 namespace {
@@ -182,21 +181,6 @@ TEST_F(OVMGraphicsTest, ProgressStepsAreAFractionOfTheRows) {
         EXPECT_EQ(a().gmCalculateProgressBarStepWidthForImages(c.rows), c.step)
             << c.count << " " << c.rows;
     }
-}
-
-TEST_F(OVMGraphicsTest, ReadingReportsEachProgressStep) {
-    std::vector<int32_t> reported;
-    ImageProgress::setListener([&](int32_t done, int32_t rows) {
-        EXPECT_EQ(rows, 50);
-        reported.push_back(done);
-    });
-    // The listener refers to this test's locals: gone with them, whatever happens below.
-    struct Unlisten {
-        ~Unlisten() { ImageProgress::setListener({}); }
-    } unlisten;
-    expectPixels(load(map(3, 50).bytes()), 3, 50);
-    EXPECT_EQ(reported, (std::vector<int32_t>{2,  4,  6,  8,  10, 12, 14, 16, 18, 20, 22, 24, 26,
-                                              28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50}));
 }
 
 TEST_F(OVMGraphicsTest, MissingSurfaceWarningNamesTheOperation) {
