@@ -57,8 +57,12 @@ std::string_view Columns::operator[](int32_t n) const {
     return columns_[static_cast<size_t>(n) - 1];
 }
 
-std::string writtenVictoryLocationName(const VictoryLocationClass& vl) {
-    return vl.Name.empty() ? UnnamedVictoryLocation : vl.Name;
+std::string writtenVictoryLocationRow(const VictoryLocationPtr& vl) {
+    if (!vl || vl->Value <= 0)
+        return "None\t0\t0\t0";
+    return (vl->Name.empty() ? UnnamedVictoryLocation : vl->Name) + "\t" +
+           std::to_string(vl->xDeploy) + "\t" + std::to_string(vl->yDeploy) + "\t" +
+           std::to_string(vl->Value);
 }
 
 void readVictoryLocation(VictoryLocationClass& vl, const std::string& line) {

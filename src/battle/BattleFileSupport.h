@@ -27,10 +27,12 @@ class Columns {
     std::vector<std::string_view> columns_;
 };
 
-// A victory location in use whose name is empty would shift its columns on reading.
-std::string writtenVictoryLocationName(const VictoryLocationClass& vl);
+// A victory-location row as both battle files hold it: name, Mega-X, Mega-Y and value, or
+// "None" and zeros for a slot not in use. A location in use whose name is empty is written
+// as "Unnamed": an empty name would shift its columns on reading.
+std::string writtenVictoryLocationRow(const VictoryLocationPtr& vl);
 constexpr const char* UnnamedVictoryLocation = "Unnamed";
-// A victory-location row as both battle files hold it: name, Mega-X, Mega-Y, value.
+// Reads such a row back.
 void readVictoryLocation(VictoryLocationClass& vl, const std::string& line);
 
 // The file of that name inside the folder when a save may go there without asking: none when

@@ -51,12 +51,8 @@ std::vector<std::string> Lines(const BattleClass& battle) {
     lines.push_back("Map" + mapNumberText(battle.CC2Map) +
                     "\t\t\t\t// Map number; Scenario file for " + battle.Name);
     for (int32_t i = 0; i < MaxVictoryLocations; ++i) {
-        const VictoryLocationPtr& vl = battle.VictoryLocation[i];
-        std::string line = "None\t0\t0\t0";
-        if (vl && vl->Value > 0)
-            line = writtenVictoryLocationName(*vl) + "\t" + std::to_string(vl->xDeploy) + "\t" +
-                   std::to_string(vl->yDeploy) + "\t" + std::to_string(vl->Value);
-        lines.push_back(line + "\t// Name, Location (X, Y) and Value of Objective");
+        lines.push_back(writtenVictoryLocationRow(battle.VictoryLocation[i]) +
+                        "\t// Name, Location (X, Y) and Value of Objective");
     }
     lines.push_back(std::to_string(battle.BridgeBlowTime) + "\t\t\t\t// Bridge Blow Time");
     lines.push_back(std::to_string(battle.SideToUseForInitialSetup) +

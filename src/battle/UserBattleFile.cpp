@@ -31,12 +31,8 @@ std::vector<std::string> Lines(const BattleClass& battle) {
     }
     lines.push_back("#");
     for (int32_t j = 0; j < MaxVictoryLocations; ++j) {
-        const VictoryLocationPtr& vl = battle.VictoryLocation[j];
-        std::string line = "None\t0\t0\t0";
-        if (vl && vl->Value > 0)
-            line = writtenVictoryLocationName(*vl) + "\t" + std::to_string(vl->xDeploy) + "\t" +
-                   std::to_string(vl->yDeploy) + "\t" + std::to_string(vl->Value);
-        lines.push_back(line + "\t// VL: Name, Mega-X, Mega-Y, Value");
+        lines.push_back(writtenVictoryLocationRow(battle.VictoryLocation[j]) +
+                        "\t// VL: Name, Mega-X, Mega-Y, Value");
     }
     lines.push_back(std::to_string(battle.RequisitionPoints[SideBlue]) +
                     "\tAllied Requisition points");
