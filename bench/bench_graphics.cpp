@@ -1,5 +1,4 @@
 // Decoding speed of the graphics readers, each beside a memcpy of the same bytes.
-#include "basedata/NationClass.h"
 #include "basedata/TeamClass.h"
 #include "core/App.h"
 #include "fixtures/GameInstallation.h"
@@ -29,16 +28,7 @@ void freshApp() {
     setHost(std::make_unique<ScriptedHost>());
     createApp();
     app().InitDefaultSettings();
-    app().gInternalColorDepth = 32;
-    app().gProgressBarStepCount = 20;
-    for (int32_t i = 0; i < 4; ++i) {
-        auto nation = std::make_shared<NationClass>();
-        nation->FlagIndexInGadgetFile = 97 + i;
-        nation->ButtonIndexInGadgetFile = i < 3 ? 335 : 336;
-        app().gMainFourNations[i] = nation;
-    }
-    for (auto& team : app().gTeams)
-        team = std::make_shared<TeamClass>();
+    app().InitGlobalCCProperties();
 }
 
 const std::string& mapPath() {
