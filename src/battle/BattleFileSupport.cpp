@@ -65,12 +65,18 @@ std::string writtenVictoryLocationRow(const VictoryLocationPtr& vl) {
            std::to_string(vl->Value);
 }
 
-void readVictoryLocation(VictoryLocationClass& vl, const std::string& line) {
-    Columns columns(line);
-    vl.Name = std::string(columns[1]);
-    vl.xDeploy = Text::toInt32(columns[2]);
-    vl.yDeploy = Text::toInt32(columns[3]);
-    vl.Value = Text::toInt32(columns[4]);
+void readVictoryLocations(BattleClass& battle, BinaryStream& stream, int32_t eol) {
+    for (int32_t i = 0; i < MaxVictoryLocations && !stream.eof(); ++i) {
+        std::string line = app().gmReadLine(stream, eol);
+        VictoryLocationClass* vl = battle.VictoryLocation[i].get();
+        if (!vl)
+            continue;
+        Columns columns(line);
+        vl->Name = std::string(columns[1]);
+        vl->xDeploy = Text::toInt32(columns[2]);
+        vl->yDeploy = Text::toInt32(columns[3]);
+        vl->Value = Text::toInt32(columns[4]);
+    }
 }
 
 FolderItemPtr targetInFolder(const FolderItemPtr& folder, const std::string& name) {

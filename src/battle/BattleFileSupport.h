@@ -32,8 +32,8 @@ class Columns {
 // as "Unnamed": an empty name would shift its columns on reading.
 std::string writtenVictoryLocationRow(const VictoryLocationPtr& vl);
 constexpr const char* UnnamedVictoryLocation = "Unnamed";
-// Reads such a row back.
-void readVictoryLocation(VictoryLocationClass& vl, const std::string& line);
+// Reads the table of ten such rows back into the battle's slots, as far as the stream goes.
+void readVictoryLocations(BattleClass& battle, BinaryStream& stream, int32_t eol);
 
 // The file of that name inside the folder when a save may go there without asking: none when
 // the folder is none, no item can be made, or the item is a folder or a file that is not writable.

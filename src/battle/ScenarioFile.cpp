@@ -77,14 +77,7 @@ void Read(BattleClass& battle, BinaryStream& stream, int32_t eol) {
         else if (applyMapNumber(battle, line.substr(3, 3)))
             battle.Name = "Battle on Map" + std::to_string(battle.CC2Map);
     }
-    for (int32_t i = 0; i < MaxVictoryLocations; ++i) {
-        if (stream.eof())
-            break;
-        std::string line = next();
-        const VictoryLocationPtr& vl = battle.VictoryLocation[i];
-        if (vl)
-            readVictoryLocation(*vl, line);
-    }
+    readVictoryLocations(battle, stream, eol);
     if (!stream.eof())
         battle.BridgeBlowTime = Text::toInt32(a.gmWort(next(), 1));
     if (!stream.eof())

@@ -93,14 +93,7 @@ void Read(BattleClass& battle, BinaryStream& stream, int32_t eol, const std::str
                     mesh->SetMesh(x, row, value);
         }
     }
-    for (int32_t j = 0; j < MaxVictoryLocations; ++j) {
-        if (stream.eof())
-            break;
-        std::string vlLine = next();
-        const VictoryLocationPtr& vl = battle.VictoryLocation[j];
-        if (vl)
-            readVictoryLocation(*vl, vlLine);
-    }
+    readVictoryLocations(battle, stream, eol);
     for (int32_t side : {SideBlue, SideRed})
         if (!stream.eof())
             battle.RequisitionPoints[side] = Text::toInt32(a.gmWort(next(), 1));
