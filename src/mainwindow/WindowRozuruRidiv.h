@@ -78,6 +78,14 @@ class WindowRozuruRidiv : public Window, public WindowInstance<WindowRozuruRidiv
 
     WindowRozuruRidiv();
 
+    // --- Battle into the form and back, side names, opening --------------------------
+
+    // --- Team lists, victory-location list, edit modes and field events --------------
+
+    // --- Map canvas geometry, drawing and click editing ------------------------------
+
+    // --- Battle loads and saves, menu commands and their enabling --------------------
+
   private:
     void Layout();
     void CreateControls();
