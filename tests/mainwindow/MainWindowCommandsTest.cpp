@@ -1,0 +1,317 @@
+#include "core/BattleMenuItems.h"
+#include "core/Startup.h"
+#include "fixtures/BaseDataWriters.h"
+#include "fixtures/BattleFileWriters.h"
+#include "fixtures/GameInstallation.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/WindowRozuruRidiv.h"
+#include "platform/Application.h"
+#include "support/AppTest.h"
+#include "support/FileSizeLimit.h"
+#include "support/GuiDriver.h"
+#include <filesystem>
+
+namespace {
+
+BattleFiles::Battle folderBattle() {
+    BattleFiles::Battle b;
+    b.map = 231;
+    b.fillZone(0, 0, 0, 3, 3, 1);
+    b.victoryLocations[0] = {"Bridge", 4, 5, 40};
+    b.teams[0] = {{12, 5, 2, 3, 4, 231, {}}};
+    b.teams[1] = {{80, 3, -1, -1, -1, -1, {}}};
+    return b;
+}
+
+// The main window on a game installation with the full-size battle list in its menus.
+class MainWindowCommandsTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        BaseDataWriters::writeFullSizeBaseData(game);
+        BattleFiles::writeMap(game, 231, 20, 20);
+        GameInstallation::makeFolder(game.installHost() + "/Games/Battles");
+        a().InitGlobalCCProperties();
+        a().gCC2ABTFFolder = game.installFolder();
+        Application::setMenuBar(MenuBar1::instance());
+        ApplicationAddMenuHandlers();
+    }
+
+    WindowRozuruRidiv& window() { return WindowRozuruRidiv::instance(); }
+
+    void loadBattleList() {
+        a().LoadCC2FileBatnames();
+        a().InitBatnamesBattleMenu();
+    }
+
+    BattlePtr holdNewBattle() {
+        auto b = std::make_shared<BattleClass>();
+        b->Init();
+        window().myBattle = b;
+        return b;
+    }
+
+    MenuItemPtr item(const std::string& name) { return MenuBar1::instance()->find(name); }
+
+    // The item's state as its menu shows it once opened.
+    bool enabledWhenShown(const std::string& name) {
+        MenuItemPtr it = item(name);
+        const MenuItem* top = it.get();
+        while (top->parent() && top->parent()->kind() != MenuItem::Kind::Bar)
+            top = top->parent();
+        Gui::openMenu(window(), *top);
+        return Gui::actionEnabled(window(), *it);
+    }
+
+    GameInstallation game;
+};
+
+const char* const SetByThePass[] = {
+    "MapExchangeSetup",   "MapCopyToBlue",      "MapCopyToRed",           "FileSaveAsAlOOB",
+    "FileSaveAsAxOOB",    "FileSaveAsScenario", "FileSaveAsFolderBattle", "FileSaveAsUserBattle",
+    "MapImportOVMapfile", "EditClear"};
+
+TEST_F(MainWindowCommandsTest, EnablingFollowsTheBattleItsMeshesAndFirstSlots) {
+    // The ten items in the order above, as '1' (enabled) or '0'.
+    struct Case {
+        const char* what;
+        std::function<void(WindowRozuruRidiv&)> arrange;
+        std::string expected;
+    } cases[] = {
+        {"no battle", [](WindowRozuruRidiv&) {}, "0000000000"},
+        {"new battle", [this](WindowRozuruRidiv&) { holdNewBattle(); }, "1111111110"},
+        {"no Red mesh", [this](WindowRozuruRidiv&) { holdNewBattle()->BattleDeploy[1] = nullptr; },
+         "0001100110"},
+        {"no Blue mesh", [this](WindowRozuruRidiv&) { holdNewBattle()->BattleDeploy[0] = nullptr; },
+         "0001100110"},
+        {"no first Blue slot",
+         [this](WindowRozuruRidiv&) { holdNewBattle()->BattleTeams[0][0] = nullptr; },
+         "1110110110"},
+        {"no first Red slot",
+         [this](WindowRozuruRidiv&) { holdNewBattle()->BattleTeams[1][0] = nullptr; },
+         "1111010110"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window().myBattle = nullptr;
+        c.arrange(window());
+        std::string states;
+        for (const char* name : SetByThePass)
+            states += enabledWhenShown(name) ? '1' : '0';
+        EXPECT_EQ(states, c.expected);
+    }
+    // The main window's other commands can always be chosen, also without a battle.
+    window().myBattle = nullptr;
+    for (const char* name :
+         {"MenuBatnamesBattle", "MenuSingleBattle", "MenuOpsBattle", "MapSelectMap",
+          "MapSelectScenario", "ForcesLoadforcesfromAlOOBAxOOBfiles", "ForcesEditForces",
+          "EditEnableScenarioEditing", "FileOpenBattleFromFolder"})
+        EXPECT_TRUE(enabledWhenShown(name)) << name;
+}
+
+TEST_F(MainWindowCommandsTest, ClearNeedsTheVictoryLocationModeASelectedRowAndTheListClickedLast) {
+    holdNewBattle();
+    WindowRozuruRidiv& w = window();
+    w.ListBoxVL.addRow({"Bridge", "40", "1", "2"});
+    struct Case {
+        const char* what;
+        bool vlMode;
+        int32_t row;
+        int32_t activeList;
+        bool enabled;
+    } cases[] = {
+        {"all four hold", true, 0, 0, true},
+        {"deployment mode", false, 0, 0, false},
+        {"no row selected", true, -1, 0, false},
+        {"a team list clicked last", true, 0, 10, false},
+        {"a field edited last", true, 0, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        (c.vlMode ? w.RadioButtonEditModeVL : w.RadioButtonEditModeDeployment).setValue(true);
+        w.ListBoxVL.setListIndex(c.row);
+        w.myActiveListbox = c.activeList;
+        EXPECT_EQ(enabledWhenShown("EditClear"), c.enabled);
+    }
+    w.myBattle = nullptr;
+    w.RadioButtonEditModeVL.setValue(true);
+    w.ListBoxVL.setListIndex(0);
+    w.myActiveListbox = 0;
+    EXPECT_FALSE(enabledWhenShown("EditClear"));
+}
+
+// After a drag the rows are not yet the slots: the cursor goes to the removed row's own cell.
+TEST_F(MainWindowCommandsTest, ClearTakesTheCursorCellFromTheRemovedRow) {
+    BattlePtr b = holdNewBattle();
+    WindowRozuruRidiv& w = window();
+    for (int32_t i = 0; i < 3; ++i) {
+        *b->VictoryLocation[i] = {"VL" + std::to_string(i), i, i, 10};
+        w.ListBoxVL.addRow({"VL" + std::to_string(2 - i), "10", std::to_string(7 + i), "9"});
+    }
+    w.RadioButtonEditModeVL.setValue(true);
+    w.ListBoxVL.setListIndex(1);
+    w.myActiveListbox = 0;
+    Gui::choose(w, *item("EditClear"));
+    EXPECT_EQ(w.myXDeploy, 8);
+    EXPECT_EQ(w.myYDeploy, 9);
+    ASSERT_EQ(w.ListBoxVL.rowCount(), 2);
+    EXPECT_EQ(w.ListBoxVL.cell(1, 0), "VL0");
+    EXPECT_EQ(scripted().beeps, 0);
+
+    // Nothing selected: nothing happens, silently. The other modes beep.
+    w.ListBoxVL.setListIndex(-1);
+    w._EditClear_Action();
+    EXPECT_EQ(w.ListBoxVL.rowCount(), 2);
+    EXPECT_EQ(scripted().beeps, 0);
+    for (RadioButton* mode : {&w.RadioButtonEditModeDeployment, &w.RadioButtonTeamDeployment}) {
+        mode->setValue(true);
+        w.ListBoxVL.setListIndex(0);
+        w._EditClear_Action();
+    }
+    EXPECT_EQ(scripted().beeps, 2);
+    EXPECT_EQ(w.ListBoxVL.rowCount(), 2);
+}
+
+TEST_F(MainWindowCommandsTest, BattleListItemsLoadFromTheirSubmenusFolder) {
+    loadBattleList();
+    BattleFiles::writeBattleFolder(game, "1112", folderBattle());
+    BattleFiles::Battle ops = folderBattle();
+    ops.map = 112;
+    BattleFiles::writeMap(game, 112, 20, 20);
+    BattleFiles::writeBattleFolder(game, "112", ops);
+    struct Case {
+        MenuItemPtr (*item)(int32_t);
+        int32_t map;
+    } cases[] = {{MenuBatnamesBattle, 231}, {MenuSingleBattle, 231}, {MenuOpsBattle, 112}};
+    for (const Case& c : cases) {
+        window().myBattle = nullptr;
+        Gui::choose(window(), *c.item(7));
+        ASSERT_TRUE(window().myBattle);
+        EXPECT_EQ(window().myBattle->CC2Map, c.map);
+        EXPECT_EQ(window().myBattle->Name, BaseDataWriters::fullSizeBattles()[7].name);
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(MainWindowCommandsTest, ItemNoneBeforeAnyListLeavesAnEmptyBattle) {
+    a().InitBatnamesBattleMenu();
+    for (auto find : {MenuBatnamesBattle, MenuSingleBattle, MenuOpsBattle}) {
+        window().myBattle = nullptr;
+        ASSERT_TRUE(find(0));
+        EXPECT_EQ(find(0)->text(), "none");
+        Gui::choose(window(), *find(0));
+        ASSERT_TRUE(window().myBattle);
+        EXPECT_EQ(window().myBattle->BattleTeams[0][0]->TeamClassID, -1);
+        EXPECT_EQ(window().title(), "Vorthane");
+    }
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(MainWindowCommandsTest, CommandsThatNeedABattleDoNothingWithoutOne) {
+    using Command = bool (WindowRozuruRidiv::*)();
+    for (Command c :
+         {&WindowRozuruRidiv::_FileSaveAsUserBattle_Action,
+          &WindowRozuruRidiv::_FileSaveAsFolderBattle_Action,
+          &WindowRozuruRidiv::_FileSaveAsScenario_Action,
+          &WindowRozuruRidiv::_FileSaveAsAlOOB_Action, &WindowRozuruRidiv::_FileSaveAsAxOOB_Action,
+          &WindowRozuruRidiv::_MapExchangeSetup_Action, &WindowRozuruRidiv::_MapCopyToRed_Action,
+          &WindowRozuruRidiv::_MapCopyToBlue_Action, &WindowRozuruRidiv::_MapImportOVMapfile_Action,
+          &WindowRozuruRidiv::_EditClear_Action}) {
+        EXPECT_FALSE((window().*c)());
+        EXPECT_FALSE(window().myBattle);
+    }
+    EXPECT_TRUE(scripted().dialogs.empty());
+    EXPECT_EQ(scripted().beeps, 0);
+}
+
+TEST_F(MainWindowCommandsTest, LoadAndForcesCommandsMakeABattleFirst) {
+    using Command = bool (WindowRozuruRidiv::*)();
+    for (Command c :
+         {&WindowRozuruRidiv::_MapSelectMap_Action, &WindowRozuruRidiv::_MapSelectScenario_Action,
+          &WindowRozuruRidiv::_ForcesLoadforcesfromAlOOBAxOOBfiles_Action,
+          &WindowRozuruRidiv::_FileOpenBattleFromFolder_Action}) {
+        window().myBattle = nullptr;
+        scripted().answerFileDialog(nullptr);
+        EXPECT_FALSE((window().*c)());
+        ASSERT_TRUE(window().myBattle);
+        EXPECT_EQ(window().myBattle->VersionID, "41");
+    }
+}
+
+TEST_F(MainWindowCommandsTest, MeshCommandsCopyAndSwapTheSetupGrid) {
+    BattlePtr b = holdNewBattle();
+    b->BattleDeploy[0]->SetMesh(1, 2, 1);
+    b->BattleDeploy[1]->SetMesh(5, 5, 2);
+    Gui::choose(window(), *item("MapCopyToRed"));
+    EXPECT_EQ(b->BattleDeploy[1]->Mesh(1, 2), 1);
+    EXPECT_EQ(b->BattleDeploy[1]->Mesh(5, 5), 0);
+    b->BattleDeploy[1]->SetMesh(6, 6, 3);
+    Gui::choose(window(), *item("MapExchangeSetup"));
+    EXPECT_EQ(b->BattleDeploy[0]->Mesh(6, 6), 3);
+    EXPECT_EQ(b->BattleDeploy[1]->Mesh(6, 6), 0);
+    Gui::choose(window(), *item("MapCopyToBlue"));
+    EXPECT_EQ(b->BattleDeploy[0]->Mesh(6, 6), 0);
+    EXPECT_EQ(b->BattleDeploy[0]->Mesh(1, 2), 1);
+}
+
+TEST_F(MainWindowCommandsTest, UserBattleSaveSuggestsASafeNameInTheBattlesFolder) {
+    struct Case {
+        std::string name;
+        std::string suggested;
+    } cases[] = {{"Hill 112", "Hill 112"},
+                 {"Hell's Highway 17/9: North", "Hell's Highway 17-9- North"},
+                 {"//", "--"}};
+    for (const Case& c : cases) {
+        BattlePtr b = holdNewBattle();
+        b->Name = c.name;
+        scripted().answerFileDialog(nullptr);
+        Gui::choose(window(), *item("FileSaveAsUserBattle"));
+        const FileDialogRequest& r = scripted().dialogs.back();
+        EXPECT_EQ(r.kind, FileDialogRequest::Kind::SaveFile);
+        EXPECT_EQ(r.title, "Save your CC2-User-Battle");
+        EXPECT_EQ(r.prompt, "Enter a filename for saving the CC2-User-Battle");
+        EXPECT_EQ(r.filter, "");
+        EXPECT_EQ(r.suggestedName, c.suggested);
+        EXPECT_EQ(r.initialFolder->hostPath(), game.installHost() + "/Games/Battles");
+        EXPECT_EQ(b->Name, c.name);
+    }
+
+    const std::string target = game.installHost() + "/Games/Battles/Saved battle";
+    scripted().answerFileDialog(FolderItem::fromHostPath(target));
+    Gui::choose(window(), *item("FileSaveAsUserBattle"));
+    EXPECT_EQ(window().myBattle->Name, "Saved battle");
+    EXPECT_EQ(window().EditFieldBatName.text(), "Saved battle");
+    auto back = std::make_shared<BattleClass>();
+    back->ReadFromFile(FolderItem::fromHostPath(target));
+    EXPECT_EQ(back->VersionID, "41");
+    EXPECT_FALSE(scripted().busyCursor);
+}
+
+TEST_F(MainWindowCommandsTest, SavesIntoAWriteProtectedFolderSayThatAndKeepTheOldFiles) {
+    const std::string folder = game.root() + "/protected";
+    for (const char* name : {"Scenario", "AlOOB", "AxOOB"})
+        GameInstallation::writeFile(folder + "/" + name, "old " + std::string(name));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::remove);
+    std::filesystem::permissions(
+        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
+        std::filesystem::perm_options::add);
+    holdNewBattle();
+    scripted().answerFileDialog(FolderItem::fromHostPath(folder));
+    {
+        // Whoever may write into any folder (root) meets a full disk instead.
+        FileSizeLimit limit(1);
+        Gui::choose(window(), *item("FileSaveAsFolderBattle"));
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    const std::string colon = game.colon(folder);
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{"file could not be written: " + colon + "Scenario",
+                                        "file could not be written: " + colon + "AlOOB",
+                                        "file could not be written: " + colon + "AxOOB"}));
+    for (const char* name : {"Scenario", "AlOOB", "AxOOB"})
+        EXPECT_EQ(GameInstallation::readFile(folder + "/" + name), "old " + std::string(name));
+}
+
+} // namespace
