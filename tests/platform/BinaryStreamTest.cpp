@@ -125,9 +125,8 @@ TEST_F(BinaryStreamTest, SavesInPlaceInAFolderTheUserCannotWriteTo) {
                 failedSaveReported = !failing->close();
             }
         }
-        readOnlyOpened =
-            BinaryStream::create(*FolderItem::fromHostPath(folder + "/readonly"), "text") !=
-            nullptr;
+        readOnlyOpened = BinaryStream::create(*FolderItem::fromHostPath(folder + "/readonly"),
+                                              "text") != nullptr;
     }
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_TRUE(saved);
