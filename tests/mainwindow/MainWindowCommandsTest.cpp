@@ -7,8 +7,8 @@
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Application.h"
 #include "support/AppTest.h"
-#include "support/FileSizeLimit.h"
 #include "support/GuiDriver.h"
+#include "support/NoPermissionOverride.h"
 #include <filesystem>
 
 namespace {
@@ -287,31 +287,38 @@ TEST_F(MainWindowCommandsTest, UserBattleSaveSuggestsASafeNameInTheBattlesFolder
     EXPECT_FALSE(scripted().busyCursor);
 }
 
+// A folder as on the game's CD: neither the folder nor its files may be written. Each file is
+// asked for again, and insisting on the same file ends with the message; the old files stay.
 TEST_F(MainWindowCommandsTest, SavesIntoAWriteProtectedFolderSayThatAndKeepTheOldFiles) {
+    namespace fs = std::filesystem;
     const std::string folder = game.root() + "/protected";
-    for (const char* name : {"Scenario", "AlOOB", "AxOOB"})
-        GameInstallation::writeFile(folder + "/" + name, "old " + std::string(name));
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::remove);
-    std::filesystem::permissions(
-        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
-        std::filesystem::perm_options::add);
+    const std::string names[] = {"Scenario", "AlOOB", "AxOOB"};
+    for (const std::string& name : names) {
+        GameInstallation::writeFile(folder + "/" + name, "old " + name);
+        fs::permissions(folder + "/" + name, fs::perms::owner_write, fs::perm_options::remove);
+    }
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
     holdNewBattle();
     scripted().answerFileDialog(FolderItem::fromHostPath(folder));
+    for (const std::string& name : names)
+        scripted().answerFileDialog(FolderItem::fromHostPath(folder + "/" + name));
+    scripted().answerFileDialog(FolderItem::fromHostPath(folder + "/User"));
     {
-        // Whoever may write into any folder (root) meets a full disk instead.
-        FileSizeLimit limit(1);
+        NoPermissionOverride obeyPermissions;
         Gui::choose(window(), *item("FileSaveAsFolderBattle"));
+        Gui::choose(window(), *item("FileSaveAsUserBattle"));
     }
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
+    fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
     const std::string colon = game.colon(folder);
     EXPECT_EQ(messages(),
               (std::vector<std::string>{"file could not be written: " + colon + "Scenario",
                                         "file could not be written: " + colon + "AlOOB",
-                                        "file could not be written: " + colon + "AxOOB"}));
-    for (const char* name : {"Scenario", "AlOOB", "AxOOB"})
-        EXPECT_EQ(GameInstallation::readFile(folder + "/" + name), "old " + std::string(name));
+                                        "file could not be written: " + colon + "AxOOB",
+                                        "file could not be written: " + colon + "User"}));
+    for (const std::string& name : names)
+        EXPECT_EQ(GameInstallation::readFile(folder + "/" + name), "old " + name);
+    EXPECT_FALSE(fs::exists(folder + "/User"));
+    EXPECT_EQ(window().myBattle->Name, "");
 }
 
 } // namespace
