@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 #include "core/App.h"
 #include "platform/Graphics.h"
+#include "platform/QtHost.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
 #include <vector>
@@ -41,6 +42,64 @@ TEST_F(CanvasTest, MouseDownThatReturnsTrueCapturesTheDragsUntilRelease) {
             EXPECT_TRUE(drags.empty());
             EXPECT_EQ(ups, 0);
         }
+    }
+}
+
+// A press ends with its release wherever that goes; a press whose release was lost ends with
+// the first sign of it: a modal window opening, a move or a leave with no button down.
+TEST_F(CanvasTest, PressCaptureEndsWhenTheReleaseCannotReachTheCanvas) {
+    enum Step { Down, DownOpensMessageBox, MoveHeld, Hover, Leave, Up };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"released on the canvas", {Down, MoveHeld, Up, Hover}, {"down", "drag", "up", "move"}},
+        {"release lost, then a hover", {Down, Hover, MoveHeld}, {"down", "move", "move"}},
+        {"released in the message box the press opened",
+         {DownOpensMessageBox, MoveHeld, Up, Hover},
+         {"down", "move", "move"}},
+        {"pointer left with no button down", {Down, Leave, MoveHeld}, {"down", "move"}},
+    };
+    CanvasWindow& w = CanvasWindow::instance();
+    for (const Case& c : cases) {
+        std::vector<std::string> events;
+        bool openBox = false;
+        w.Area.MouseDown = [&](int32_t, int32_t) {
+            events.push_back("down");
+            if (openBox) {
+                Gui::whileModal([] { Gui::mouseUpOnModal(); });
+                QtHost(nullptr).messageBox("Stop");
+            }
+            return true;
+        };
+        w.Area.MouseDrag = [&](int32_t, int32_t) { events.push_back("drag"); };
+        w.Area.MouseUp = [&](int32_t, int32_t) { events.push_back("up"); };
+        w.Area.MouseMove = [&](int32_t, int32_t) { events.push_back("move"); };
+        for (Step s : c.steps) {
+            openBox = s == DownOpensMessageBox;
+            switch (s) {
+            case Down:
+            case DownOpensMessageBox:
+                Gui::mouseDown(w.Area, 5, 5);
+                break;
+            case MoveHeld:
+                Gui::mouseMove(w.Area, 6, 6, true);
+                break;
+            case Hover:
+                Gui::mouseMove(w.Area, 7, 7, false);
+                break;
+            case Leave:
+                Gui::mouseLeave(w.Area);
+                break;
+            case Up:
+                Gui::mouseUp(w.Area, 8, 8);
+                break;
+            }
+        }
+        EXPECT_EQ(events, c.events) << c.name;
+        Gui::mouseUp(w.Area, 8, 8);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QTimer>
 
 namespace {
 
@@ -65,6 +66,30 @@ void mouseUp(Control& c, int x, int y) {
 void click(Control& c, int x, int y, Button b, bool ctrl) {
     mouseDown(c, x, y, b, ctrl);
     send(widgetOf(c), QEvent::MouseButtonRelease, {x, y}, qtButton(b), Qt::NoButton);
+}
+
+void mouseLeave(Control& c) {
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(widgetOf(c), &e);
+}
+
+void whileModal(std::function<void()> steps) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, steps = std::move(steps)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->deleteLater();
+        poll->stop();
+        steps();
+        modal->close();
+    });
+    poll->start(0);
+}
+
+void mouseUpOnModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    send(modal, QEvent::MouseButtonRelease, modal->rect().center(), Qt::LeftButton, Qt::NoButton);
 }
 
 void doubleClick(Control& c, int x, int y) {
