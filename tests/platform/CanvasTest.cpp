@@ -2,8 +2,10 @@
 #include "core/App.h"
 #include "platform/Graphics.h"
 #include "platform/QtHost.h"
+#include "platform/TabPanel.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include <functional>
 #include <vector>
 
 namespace {
@@ -143,18 +145,95 @@ TEST_F(CanvasTest, DrawingAtAnyTimeShowsOverTheBackdrop) {
     PicturePtr shot = w.Area.snapshot();
     EXPECT_EQ(shot->pixel(5, 5), rgb(255, 0, 0));
     EXPECT_EQ(shot->pixel(30, 30), rgb(0, 0, 255));
+}
 
-    // A Paint handler draws every time the canvas is drawn, from a cleared picture.
+class TabbedCanvasWindow : public Window, public WindowInstance<TabbedCanvasWindow> {
+  public:
+    TabbedCanvasWindow() {
+        WindowLayout l;
+        l.width = 200;
+        l.height = 150;
+        applyLayout(l);
+        Tabs.setBounds(0, 0, 200, 150);
+        Tabs.setCaptions({"A", "B"});
+        Area.setBounds(20, 40, 60, 40);
+        Area.setParent(Tabs, 1);
+        Tabs.setValue(1);
+    }
+    TabPanel Tabs{*this};
+    Canvas Area{*this};
+};
+
+// Paint is the answer to the system's need to draw the canvas anew; drawing from handlers,
+// and from Paint itself through the canvas, must not ask for another Paint.
+TEST_F(CanvasTest, PaintRunsOnlyWhenTheCanvasMustBeDrawnAnew) {
+    TabbedCanvasWindow& w = TabbedCanvasWindow::instance();
     int paints = 0;
-    w.Area.Paint = [&](Graphics& pg) {
+    w.Area.Paint = [&](Graphics&) {
         ++paints;
-        pg.setForeColor(rgb(0, 255, 0));
-        pg.fillRect(50, 30, 10, 10);
+        w.Area.graphics().setForeColor(rgb(0, 255, 0));
+        w.Area.graphics().fillRect(0, 0, 60, 40);
     };
-    shot = w.Area.snapshot();
-    EXPECT_GE(paints, 1);
-    EXPECT_EQ(shot->pixel(5, 5), rgb(0, 0, 255));
-    EXPECT_EQ(shot->pixel(55, 35), rgb(0, 255, 0));
+    w.Area.MouseMove = [&](int32_t x, int32_t y) {
+        w.Area.graphics().setForeColor(rgb(255, 0, 0));
+        w.Area.graphics().fillRect(x, y, 2, 2);
+        w.Area.setHelpTag("Bridge");
+    };
+    w.show();
+    Gui::idle(50);
+    ASSERT_EQ(paints, 1) << "first show";
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int morePaints;
+    };
+    const Step steps[] = {
+        {"idle", [] {}, 0},
+        {"pointer move drawing through the canvas", [&] { Gui::mouseMove(w.Area, 5, 6, false); },
+         0},
+        {"resize", [&] { w.Area.setWidth(70); }, 1},
+        {"refresh", [&] { w.Area.refresh(); }, 1},
+        {"tab switch",
+         [&] {
+             Gui::selectTab(w.Tabs, 0);
+             Gui::selectTab(w.Tabs, 1);
+         },
+         1},
+        {"window shown again",
+         [&] {
+             w.hide();
+             w.show();
+         },
+         1},
+    };
+    for (const Step& step : steps) {
+        int before = paints;
+        step.act();
+        Gui::idle(30);
+        EXPECT_EQ(paints - before, step.morePaints) << step.name;
+    }
+}
+
+TEST_F(CanvasTest, DrawingFromAHandlerKeepsTheHelpTagAndShowsAtOnce) {
+    TabbedCanvasWindow& w = TabbedCanvasWindow::instance();
+    w.Area.Paint = [&](Graphics&) {
+        w.Area.setHelpTag("");
+        w.Area.graphics().setForeColor(rgb(0, 255, 0));
+        w.Area.graphics().fillRect(0, 0, 60, 40);
+    };
+    w.Area.MouseMove = [&](int32_t x, int32_t y) {
+        w.Area.graphics().setForeColor(rgb(255, 0, 0));
+        w.Area.graphics().fillRect(x, y, 2, 2);
+        w.Area.setHelpTag("Bridge");
+    };
+    w.show();
+    Gui::idle(50);
+    Gui::mouseMove(w.Area, 5, 6, false);
+    Gui::idle(50);
+    EXPECT_EQ(w.Area.helpTag(), "Bridge");
+    PicturePtr shot = w.Area.snapshot();
+    EXPECT_EQ(shot->pixel(6, 7), rgb(255, 0, 0));
+    EXPECT_EQ(shot->pixel(20, 20), rgb(0, 255, 0));
 }
 
 } // namespace

@@ -15,6 +15,8 @@ void mouseDown(Control& c, int x, int y, Button b = Button::Left, bool ctrl = fa
 void mouseMove(Control& c, int x, int y, bool pressed);
 void mouseUp(Control& c, int x, int y);
 void click(Control& c, int x, int y, Button b = Button::Left, bool ctrl = false);
+// Lets the event loop run for a while, as it does while the program waits for the user.
+void idle(int ms);
 // The pointer leaves the control.
 void mouseLeave(Control& c);
 // Runs steps inside the event loop of the next modal window (a message box that a handler
