@@ -115,6 +115,8 @@ class WindowRozuruRidiv : public Window, public WindowInstance<WindowRozuruRidiv
     bool _FileOpenBattleFromFolder_Action();
     bool _MapImportOVMapfile_Action();
     bool _EditClear_Action();
+    // The requisition window on that side's tab, its rosters loaded from this battle.
+    void ShowForcesRequisitionScreen(int32_t side);
 
   private:
     void Layout();
