@@ -61,6 +61,7 @@ bool WindowRozuruRidiv::_ForcesLoadforcesfromAlOOBAxOOBfiles_Action() {
 bool WindowRozuruRidiv::_ForcesEditForces_Action() {
     ensureBattle(*this);
     PrepareForSaving();
+    ShowForcesRequisitionScreen(SideBlue);
     return false;
 }
 

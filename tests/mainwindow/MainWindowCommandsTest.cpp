@@ -6,6 +6,7 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Application.h"
+#include "requisitionwindow/WindowRequisition.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
 #include "support/NoPermissionOverride.h"
@@ -236,6 +237,16 @@ TEST_F(MainWindowCommandsTest, LoadAndForcesCommandsMakeABattleFirst) {
         ASSERT_TRUE(window().myBattle);
         EXPECT_EQ(window().myBattle->VersionID, "41");
     }
+}
+
+TEST_F(MainWindowCommandsTest, EditForcesOpensTheRequisitionWindowOnTheBlueSide) {
+    WindowRequisition::instance().TabPanelForces.setValue(1);
+    Gui::choose(window(), *item("ForcesEditForces"));
+    ASSERT_TRUE(window().myBattle);
+    WindowRequisition& requisition = WindowRequisition::instance();
+    EXPECT_TRUE(requisition.visible());
+    EXPECT_EQ(requisition.TabPanelForces.value(), 0);
+    EXPECT_EQ(requisition.myReturnBattle, window().myBattle);
 }
 
 TEST_F(MainWindowCommandsTest, MeshCommandsCopyAndSwapTheSetupGrid) {
