@@ -27,7 +27,8 @@ void copyTeamRows(const ListBox& list, BattleClass& battle, int32_t side) {
         int32_t slot = Text::toInt32(list.cell(row, 6));
         if (slot < 0 || slot >= MaxTeamsPerSide)
             continue;
-        const FighterPtr& team = battle.BattleTeams[static_cast<size_t>(side)][static_cast<size_t>(slot)];
+        const FighterPtr& team =
+            battle.BattleTeams[static_cast<size_t>(side)][static_cast<size_t>(slot)];
         if (!team)
             continue;
         team->Skill = notBelowZero(Text::toInt32(list.cell(row, 1)));

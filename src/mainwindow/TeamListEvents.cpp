@@ -64,13 +64,13 @@ bool WindowRozuruRidiv::ListBoxSupTeams_CellClick(int32_t side, int32_t row, int
                          ActiveSupportList);
 }
 
-bool WindowRozuruRidiv::ListBoxInfTeams_CellBackgroundPaint(int32_t side, Graphics& g,
-                                                            int32_t row, int32_t) {
+bool WindowRozuruRidiv::ListBoxInfTeams_CellBackgroundPaint(int32_t side, Graphics& g, int32_t row,
+                                                            int32_t) {
     return teamCellBackground(ListBoxInfTeams[static_cast<size_t>(side)], g, row);
 }
 
-bool WindowRozuruRidiv::ListBoxSupTeams_CellBackgroundPaint(int32_t side, Graphics& g,
-                                                            int32_t row, int32_t) {
+bool WindowRozuruRidiv::ListBoxSupTeams_CellBackgroundPaint(int32_t side, Graphics& g, int32_t row,
+                                                            int32_t) {
     return teamCellBackground(ListBoxSupTeams[static_cast<size_t>(side)], g, row);
 }
 

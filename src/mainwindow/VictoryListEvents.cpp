@@ -54,8 +54,8 @@ bool WindowRozuruRidiv::ListBoxVL_CellBackgroundPaint(Graphics& g, int32_t row, 
 }
 
 // A shadow in black, then the text in the colour of the row's value as the list shows it.
-bool WindowRozuruRidiv::ListBoxVL_CellTextPaint(Graphics& g, int32_t row, int32_t column,
-                                                int32_t x, int32_t y) {
+bool WindowRozuruRidiv::ListBoxVL_CellTextPaint(Graphics& g, int32_t row, int32_t column, int32_t x,
+                                                int32_t y) {
     if (row < 0 || row >= ListBoxVL.rowCount())
         return false;
     const std::string text = ListBoxVL.cell(row, column);

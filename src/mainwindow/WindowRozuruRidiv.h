@@ -92,12 +92,10 @@ class WindowRozuruRidiv : public Window, public WindowInstance<WindowRozuruRidiv
     // Binds the events of the lists, side panels, edit modes and fields to their handlers.
     void BindListAndFieldEvents();
 
-    bool ListBoxInfTeams_CellClick(int32_t side, int32_t row, int32_t column, int32_t x,
-                                   int32_t y);
+    bool ListBoxInfTeams_CellClick(int32_t side, int32_t row, int32_t column, int32_t x, int32_t y);
     bool ListBoxInfTeams_CellBackgroundPaint(int32_t side, Graphics& g, int32_t row,
                                              int32_t column);
-    bool ListBoxSupTeams_CellClick(int32_t side, int32_t row, int32_t column, int32_t x,
-                                   int32_t y);
+    bool ListBoxSupTeams_CellClick(int32_t side, int32_t row, int32_t column, int32_t x, int32_t y);
     bool ListBoxSupTeams_CellBackgroundPaint(int32_t side, Graphics& g, int32_t row,
                                              int32_t column);
     bool StaticTextAlliedTeams_MouseDown(int32_t x, int32_t y);

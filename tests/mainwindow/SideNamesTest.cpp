@@ -12,8 +12,8 @@ class SideNamesTest : public MainWindowTest {
 using Texts = std::vector<std::string>;
 
 Texts sideTexts(WindowRozuruRidiv& w) {
-    return {w.TabPanelOVM.caption(0),      w.TabPanelOVM.caption(1),
-            w.StaticTextAlliedTeams.text(), w.StaticTextAxisTeams.text(),
+    return {w.TabPanelOVM.caption(0),        w.TabPanelOVM.caption(1),
+            w.StaticTextAlliedTeams.text(),  w.StaticTextAxisTeams.text(),
             w.PopupMenuInitialsetup.list(0), w.PopupMenuInitialsetup.list(1)};
 }
 

@@ -56,10 +56,8 @@ TEST_F(VictoryLocationListTest, OneRowPerLocationInUseAndGapsArePackedByTheWrite
 }
 
 TEST_F(VictoryLocationListTest, DraggingTheFourthRowToTheTopMakesItLocationZero) {
-    BattleClass& b = battleWith({{0, {"A", 0, 0, 10}},
-                                 {1, {"B", 1, 1, 10}},
-                                 {2, {"C", 2, 2, 10}},
-                                 {3, {"D", 3, 3, 40}}});
+    BattleClass& b = battleWith(
+        {{0, {"A", 0, 0, 10}}, {1, {"B", 1, 1, 10}}, {2, {"C", 2, 2, 10}}, {3, {"D", 3, 3, 40}}});
     WindowRozuruRidiv& w = window();
     w.InitListBoxVL();
     w.ListBoxVL.moveRow(3, 0);
