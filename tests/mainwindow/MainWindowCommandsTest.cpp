@@ -273,8 +273,10 @@ TEST_F(MainWindowCommandsTest, UserBattleSaveSuggestsASafeNameInTheBattlesFolder
                  {"Hell's Highway 17/9: North", "Hell's Highway 17-9- North"},
                  {"//", "--"}};
     for (const Case& c : cases) {
+        // The name as typed into the form, which the command copies into the battle first.
         BattlePtr b = holdNewBattle();
-        b->Name = c.name;
+        window().EditFieldBatName.setText("");
+        Gui::typeText(window().EditFieldBatName, c.name);
         scripted().answerFileDialog(nullptr);
         Gui::choose(window(), *item("FileSaveAsUserBattle"));
         const FileDialogRequest& r = scripted().dialogs.back();
