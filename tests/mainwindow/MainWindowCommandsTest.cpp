@@ -45,10 +45,12 @@ class MainWindowCommandsTest : public AppTest {
         a().InitBatnamesBattleMenu();
     }
 
+    // A new battle, shown in the form.
     BattlePtr holdNewBattle() {
         auto b = std::make_shared<BattleClass>();
         b->Init();
         window().myBattle = b;
+        window().InitWindowToBattle();
         return b;
     }
 
@@ -157,6 +159,12 @@ TEST_F(MainWindowCommandsTest, ClearTakesTheCursorCellFromTheRemovedRow) {
     EXPECT_EQ(w.myYDeploy, 9);
     ASSERT_EQ(w.ListBoxVL.rowCount(), 2);
     EXPECT_EQ(w.ListBoxVL.cell(1, 0), "VL0");
+    // The remaining rows are the battle's locations now, in the list's order.
+    EXPECT_EQ(b->VictoryLocation[0]->Name, "VL2");
+    EXPECT_EQ(b->VictoryLocation[1]->Name, "VL0");
+    EXPECT_EQ(b->VictoryLocation[1]->xDeploy, 9);
+    EXPECT_EQ(b->VictoryLocation[2]->Name, "None");
+    EXPECT_EQ(b->VictoryLocation[2]->Value, 0);
     EXPECT_EQ(scripted().beeps, 0);
 
     // Nothing selected: nothing happens, silently. The other modes beep.
