@@ -257,6 +257,26 @@ TEST_F(MainWindowCommandsTest, EditForcesOpensTheRequisitionWindowOnTheBlueSide)
     EXPECT_EQ(requisition.myReturnBattle, window().myBattle);
 }
 
+// Typed values that the form holds reach the battle before a map or forces load changes it, so
+// the refilled form still shows them.
+TEST_F(MainWindowCommandsTest, MapAndForcesLoadsKeepWhatWasTypedIntoTheForm) {
+    BattleFiles::writeBattleFolder(game, "1100", folderBattle());
+    const std::string answers[] = {game.mapsHost() + "/Map231", game.battlesHost() + "/1100/AlOOB"};
+    const char* commands[] = {"MapSelectMap", "ForcesLoadforcesfromAlOOBAxOOBfiles"};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(commands[i]);
+        BattlePtr b = holdNewBattle();
+        window().EditFieldRequisition[1].setText("");
+        Gui::typeText(window().EditFieldRequisition[1], "250");
+        scripted().answerFileDialog(FolderItem::fromHostPath(answers[i]));
+        Gui::choose(window(), *item(commands[i]));
+        EXPECT_EQ(b->RequisitionPoints[1], 250);
+        EXPECT_EQ(window().EditFieldRequisition[1].text(), "250");
+    }
+    EXPECT_EQ(window().myBattle->BattleTeams[0][0]->TeamClassID, 12);
+    ASSERT_GE(window().ListBoxInfTeams[0].rowCount() + window().ListBoxSupTeams[0].rowCount(), 1);
+}
+
 TEST_F(MainWindowCommandsTest, MeshCommandsCopyAndSwapTheSetupGrid) {
     BattlePtr b = holdNewBattle();
     b->BattleDeploy[0]->SetMesh(1, 2, 1);
