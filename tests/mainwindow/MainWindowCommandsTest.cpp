@@ -266,12 +266,11 @@ TEST_F(MainWindowCommandsTest, MapAndForcesLoadsKeepWhatWasTypedIntoTheForm) {
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(commands[i]);
         BattlePtr b = holdNewBattle();
-        window().EditFieldRequisition[1].setText("");
-        Gui::typeText(window().EditFieldRequisition[1], "250");
+        Gui::typeText(window().EditFieldBatDesc, "typed");
         scripted().answerFileDialog(FolderItem::fromHostPath(answers[i]));
         Gui::choose(window(), *item(commands[i]));
-        EXPECT_EQ(b->RequisitionPoints[1], 250);
-        EXPECT_EQ(window().EditFieldRequisition[1].text(), "250");
+        EXPECT_EQ(b->Description, "typed");
+        EXPECT_EQ(window().EditFieldBatDesc.text(), "typed");
     }
     EXPECT_EQ(window().myBattle->BattleTeams[0][0]->TeamClassID, 12);
     ASSERT_GE(window().ListBoxInfTeams[0].rowCount() + window().ListBoxSupTeams[0].rowCount(), 1);
