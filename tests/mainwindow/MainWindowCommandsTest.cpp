@@ -276,6 +276,18 @@ TEST_F(MainWindowCommandsTest, MapAndForcesLoadsKeepWhatWasTypedIntoTheForm) {
     ASSERT_GE(window().ListBoxInfTeams[0].rowCount() + window().ListBoxSupTeams[0].rowCount(), 1);
 }
 
+TEST_F(MainWindowCommandsTest, ScenarioEditingSwitchFlipsWithoutABattle) {
+    a().gEnableScenarioEditing = true;
+    const MenuItemPtr toggle = item("EditEnableScenarioEditing");
+    Gui::choose(window(), *toggle);
+    EXPECT_FALSE(a().gEnableScenarioEditing);
+    EXPECT_EQ(toggle->text(), "Enable 'Scenario'/'AlOOB'/'AxOOB' editing");
+    Gui::choose(window(), *toggle);
+    EXPECT_TRUE(a().gEnableScenarioEditing);
+    EXPECT_EQ(toggle->text(), "Disable 'Scenario'/'AlOOB'/'AxOOB' editing");
+    EXPECT_FALSE(window().myBattle);
+}
+
 TEST_F(MainWindowCommandsTest, MeshCommandsCopyAndSwapTheSetupGrid) {
     BattlePtr b = holdNewBattle();
     b->BattleDeploy[0]->SetMesh(1, 2, 1);
