@@ -396,6 +396,8 @@ TEST_F(BattleLoadCommandsTest, DamagedFilesLeaveABattleThatCanBeSaved) {
                 window().LoadMapByMapFile();
             chooseNext(folder);
             window().LoadBattleFromAnyFolder();
+            chooseNext(folder + "/" + name);
+            a().OpenCC2CustomBattleFile();
             messages();
             const FolderItemPtr saved = itemAt(folder + "/saved");
             EXPECT_TRUE(CC2UserBattleFile::Save(*window().myBattle, saved));
