@@ -250,11 +250,14 @@ void chooseWithMouse(Window& w, const MenuItem& item) {
         popup->close();
 }
 
-void typeShortcut(char letter) {
-    QWidget* target = QApplication::focusWidget();
-    if (target)
-        QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')),
-                        Qt::ControlModifier);
+void typeShortcut(Window& w, char letter) {
+    // Shortcuts go to the active window, where the keyboard focus is.
+    QWidget* top = topLevelWidget(w);
+    top->activateWindow();
+    if (!QTest::qWaitForWindowActive(top))
+        return;
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : top;
+    QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::ControlModifier);
 }
 
 void closeBox(Window& w) {

@@ -58,8 +58,8 @@ bool actionEnabled(Window& w, const MenuItem& item);
 void choose(Window& w, const MenuItem& item);
 // As the user: a press on the menu's title in the menu bar, then the item in the menu.
 void chooseWithMouse(Window& w, const MenuItem& item);
-// Ctrl+letter typed where the keyboard focus is, through the window's shortcuts.
-void typeShortcut(char letter);
+// Ctrl+letter typed into the window where its keyboard focus is, through its shortcuts.
+void typeShortcut(Window& w, char letter);
 void openMenu(Window& w, const MenuItem& menu);
 
 void closeBox(Window& w);

@@ -3,6 +3,7 @@
 #include "platform/Window.h"
 #include "support/TestReset.h"
 #include <QApplication>
+#include <QStyleHints>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication qtApp(argc, argv);
+    // Tests that wait out a double click stay quick with a short one.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(120);
     // Each test starts without windows and with an application that registered nothing.
     TestReset::add([] {
         Window::destroyAll();
