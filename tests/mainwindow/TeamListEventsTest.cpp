@@ -90,11 +90,9 @@ TEST_F(TeamListEventsTest, PlainPressOnASideOpensItsForcesWithTheFormCopiedIn) {
         int32_t side;
     };
     const Case cases[] = {
-        {"Blue label", [](WindowRozuruRidiv& w) -> Control& { return w.StaticTextAlliedTeams; },
-         0},
+        {"Blue label", [](WindowRozuruRidiv& w) -> Control& { return w.StaticTextAlliedTeams; }, 0},
         {"Red label", [](WindowRozuruRidiv& w) -> Control& { return w.StaticTextAxisTeams; }, 1},
-        {"Red button", [](WindowRozuruRidiv& w) -> Control& { return w.CanvasNationButton[1]; },
-         1},
+        {"Red button", [](WindowRozuruRidiv& w) -> Control& { return w.CanvasNationButton[1]; }, 1},
         {"Blue button", [](WindowRozuruRidiv& w) -> Control& { return w.CanvasNationButton[0]; },
          0},
     };

@@ -142,7 +142,7 @@ TEST_F(VictoryListEventsTest, TextTakesTheColourOfTheValueShownWithABlackShadow)
     battleWithLocations();
     WindowRozuruRidiv& w = window();
     const std::pair<const char*, Color> values[] = {
-        {"25", rgb(0xF0, 0xF0, 0xF0)}, {"40", rgb(0xF3, 0x0A, 0x0A)},
+        {"25", rgb(0xF0, 0xF0, 0xF0)},  {"40", rgb(0xF3, 0x0A, 0x0A)},
         {"100", rgb(0xF3, 0x0A, 0x0A)}, {"10", rgb(0xA6, 0xA5, 0xA5)},
         {"-5", rgb(0xA6, 0xA5, 0xA5)},  {"none", rgb(0xA6, 0xA5, 0xA5)}};
     for (auto [value, colour] : values) {
