@@ -143,13 +143,20 @@ void Window::applyLayout(const WindowLayout& layout) {
         p.setColor(QPalette::Window, qcolor(layout.backColor));
         impl_->frame->content->setPalette(p);
     }
+    fitFrame(layout.width, layout.height);
+}
+
+void Window::fitFrame(int32_t contentWidth, int32_t contentHeight) {
+    QWidget* f = impl_->frame;
     impl_->settingSize = true;
     int mh = impl_->frame->menuHeight();
-    f->setMinimumSize(layout.minWidth, layout.minHeight + mh);
-    f->setMaximumSize(layout.maxWidth, layout.maxHeight + mh);
-    if (!layout.resizable)
-        f->setFixedSize(layout.width, layout.height + mh);
-    f->resize(layout.width, layout.height + mh);
+    if (layout_.resizable) {
+        f->setMinimumSize(layout_.minWidth, layout_.minHeight + mh);
+        f->setMaximumSize(layout_.maxWidth, layout_.maxHeight + mh);
+    } else {
+        f->setFixedSize(contentWidth, contentHeight + mh);
+    }
+    f->resize(contentWidth, contentHeight + mh);
     impl_->frame->placeChildren();
     impl_->settingSize = false;
 }
@@ -255,14 +262,22 @@ void Window::freeClosed() {
 }
 
 void Window::setMenuBar(const MenuItemPtr& bar) {
+    int32_t contentWidth = width();
+    int32_t contentHeight = height();
     menuBar_ = bar;
     impl_->menuBarView.reset();
     impl_->frame->menuBarWidget = nullptr;
     if (bar) {
         impl_->menuBarView = std::make_unique<MenuBarView>(*this, bar);
-        impl_->frame->menuBarWidget = impl_->menuBarView->widget();
+        QWidget* barWidget = impl_->menuBarView->widget();
+        impl_->frame->menuBarWidget = barWidget;
+        // A child made after its window was shown stays hidden until it is shown itself, and
+        // then neither its menus nor their shortcuts work.
+        barWidget->show();
+        barWidget->raise();
     }
-    impl_->frame->placeChildren();
+    // The content area keeps its size: the window grows or shrinks by the menu bar.
+    fitFrame(contentWidth, contentHeight);
 }
 
 void Window::addMenuHandler(const std::string& itemName, std::function<bool()> handler) {

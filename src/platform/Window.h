@@ -101,6 +101,8 @@ class Window {
     void applyLayout(const WindowLayout& layout);
 
   private:
+    // Sizes the top-level widget around a content area of that size below the menu bar.
+    void fitFrame(int32_t contentWidth, int32_t contentHeight);
     template <class W> friend class WindowInstance;
     // Runs Open once every control exists, then shows the window when its layout says so.
     void finishMaking();

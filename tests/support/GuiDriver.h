@@ -4,6 +4,7 @@
 #include "platform/MenuItem.h"
 #include "platform/Window.h"
 #include <string>
+#include <vector>
 
 // Acts as the user on real widgets: mouse events, clicks on headings and disclosure arrows,
 // menu choices through a window's own menu bar, the close box, screenshots.
@@ -44,6 +45,14 @@ std::string actionShortcut(Window& w, const MenuItem& item);
 bool actionEnabled(Window& w, const MenuItem& item);
 void choose(Window& w, const MenuItem& item);
 void openMenu(Window& w, const MenuItem& menu);
+// The captions of the shown items of a menu (or of the bar) in the window's own menu bar, in
+// their order; "-" for a separator.
+std::vector<std::string> shownCaptions(Window& w, const MenuItem& menu);
+// The Qt action that shows the item, as an opaque handle: it stays the same object for as
+// long as the bar shows the item in place.
+const void* actionHandle(Window& w, const MenuItem& item);
+// The window's menu bar is shown, at the top, above the content area and not covered by it.
+bool menuBarOnTop(Window& w);
 
 void closeBox(Window& w);
 // The shortcut check that precedes a key combination typed into the window (Ctrl+letter).
