@@ -16,10 +16,22 @@
 
 namespace {
 
-// Every window that exists, the front one last.
+// Every window that exists, the front one last. Never destroyed: window instances live in
+// statics whose destruction order against this one is unknown.
 std::vector<Window*>& windowOrder() {
-    static std::vector<Window*> all;
-    return all;
+    static auto* all = new std::vector<Window*>;
+    return *all;
+}
+
+// Window instances live in statics that outlast the QApplication of main(); their widgets must
+// end while it still exists, whichever way the program ends (Quit, closing the main window, or
+// main returning without either).
+void endWindowsWithTheApplication() {
+    static const QCoreApplication* registeredFor = nullptr;
+    if (registeredFor == QCoreApplication::instance())
+        return;
+    registeredFor = QCoreApplication::instance();
+    qAddPostRoutine(&Window::destroyAll);
 }
 
 // Keeps a closed window until control is back in the event loop that closed it.
@@ -109,6 +121,7 @@ Window* windowOfWidget(const QWidget* widget) {
 }
 
 Window::Window() : impl_(std::make_unique<Impl>()) {
+    endWindowsWithTheApplication();
     impl_->frame = new WindowFrameWidget(*this);
     impl_->frame->setAttribute(Qt::WA_DeleteOnClose, false);
     windowOrder().insert(windowOrder().begin(), this);
