@@ -8,9 +8,12 @@
 #include "platform/WindowImpl.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPalette>
+#include <QThread>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -50,6 +53,21 @@ void toFront(Window* w) {
 void forget(Window* w) {
     auto& order = windowOrder();
     order.erase(std::remove(order.begin(), order.end(), w), order.end());
+}
+
+// A window just shown is not on screen yet: the window system maps and exposes it later, and
+// what is painted before that never shows (a black box on a real display). Waits for the
+// exposure, handling no user input meanwhile, for a limited time: a window the system never
+// exposes must not stop the program.
+void waitUntilExposed(QWidget* top) {
+    QWindow* handle = top->windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    while (handle && !handle->isExposed() && waited.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!handle->isExposed())
+            QThread::msleep(2);
+    }
 }
 
 } // namespace
@@ -319,7 +337,11 @@ void Window::setBusyCursor(bool busy) {
 }
 
 void Window::refreshNow() {
-    impl_->frame->content->repaint();
+    QWidget* f = impl_->frame;
+    if (!f->isVisible())
+        return;
+    waitUntilExposed(f);
+    f->repaint();
 }
 
 PicturePtr Window::snapshot() {

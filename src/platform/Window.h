@@ -77,7 +77,8 @@ class Window {
     void setFocusOrder(const std::vector<Control*>& order);
 
     void setBusyCursor(bool busy);
-    // Repaints at once with the background erased, so new texts show while work goes on.
+    // Puts the window on screen as it is now, so new texts show while work goes on: a window
+    // just shown is first waited for until the system has exposed it, then it is repainted.
     void refreshNow();
     // The content area as it is drawn now (screenshots, tests).
     PicturePtr snapshot();
