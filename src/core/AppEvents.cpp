@@ -4,6 +4,7 @@
 #include "core/WindowHelp.h"
 #include "core/WindowKnownLimits.h"
 #include "core/WindowLoading.h"
+#include "requisitionwindow/WindowRequisition.h"
 
 void App::Event_Open() {
     InitDefaultSettings();
@@ -24,6 +25,8 @@ void App::Event_Open() {
 
     InitBatnamesBattleMenu();
 
+    // The requisition window builds its pool from the loaded team types when it is made.
+    WindowRequisition::instance().hide();
     WindowHelp::instance().hide();
     WindowAbout::instance().hide();
     WindowKnownLimits::instance().hide();
