@@ -164,8 +164,9 @@ TEST_F(MenuTest, MenuBarGivenToAShownWindowIsOnTopAndKeepsTheContentSize) {
     EXPECT_EQ(w.height(), 100);
     std::vector<std::string> chosen;
     Application::addMenuHandler("FileNew", [&] { return chosen.push_back("new"), true; });
-    Gui::choose(w, *bar->find("FileNew"));
-    EXPECT_EQ(chosen, (std::vector<std::string>{"new"}));
+    Gui::chooseWithMouse(w, *bar->find("FileNew"));
+    Gui::typeShortcut(w, 'N');
+    EXPECT_EQ(chosen, (std::vector<std::string>{"new", "new"}));
 }
 
 TEST_F(MenuTest, EnablingPassRunsBeforeAMenuOpens) {
