@@ -4,6 +4,7 @@
 #include "core/WindowHelp.h"
 #include "core/WindowKnownLimits.h"
 #include "core/WindowLoading.h"
+#include "preferences/WindowPreferences.h"
 
 void App::Event_Open() {
     InitDefaultSettings();
@@ -27,6 +28,7 @@ void App::Event_Open() {
     WindowHelp::instance().hide();
     WindowAbout::instance().hide();
     WindowKnownLimits::instance().hide();
+    WindowPreferences::instance().hide();
 
     MakeDefaultView();
 }
