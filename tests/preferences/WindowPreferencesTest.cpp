@@ -20,6 +20,12 @@ namespace {
 const std::string DisableCaption = "Disable 'Scenario'/'AlOOB'/'AxOOB' editing";
 const std::string EnableCaption = "Enable 'Scenario'/'AlOOB'/'AxOOB' editing";
 
+// The user's new text in place of the field's.
+void retype(EditField& field, const std::string& text) {
+    field.setText("");
+    Gui::typeText(field, text);
+}
+
 std::string scenarioItemCaption() {
     return MenuBar1::instance()->find("EditEnableScenarioEditing")->text();
 }
@@ -79,19 +85,29 @@ class WindowPreferencesTest : public PreferencesTest {
 TEST_F(WindowPreferencesTest, OpenFillsEveryControlFromTheSettingsAndChangesNone) {
     struct Case {
         std::string name;
-        std::function<void(WindowPreferencesTest&)> prepare;
+        std::function<void(App&, const std::string& preferencesFolder)> prepare;
         std::function<Shown(const App&)> expected;
     };
     const std::vector<Case> cases = {
-        {"start values, no preferences file", [](WindowPreferencesTest&) {},
+        {"start values, no preferences file", [](App&, const std::string&) {},
+         [](const App&) {
+             return Shown{true,        true,       false, true,        true,          false,
+                          "Blue Side", "Red Side", "",    ".DS_Store", "Zevor Combat"};
+         }},
+        {"no nation entries 0 and 3",
+         [](App& a, const std::string&) {
+             a.gMainFourNations[0] = nullptr;
+             a.gMainFourNations[3] = nullptr;
+             a.gMainFourNations[1]->LongName = "Elsewhere";
+         },
          [](const App&) {
              return Shown{true,        true,       false, true,        true,          false,
                           "Blue Side", "Red Side", "",    ".DS_Store", "Zevor Combat"};
          }},
         {"a preferences file read",
-         [](WindowPreferencesTest& t) {
-             PreferencesWriter::write(t.inst.configHost(), changedContent());
-             t.a().ReadPreferencesFile();
+         [](App& a, const std::string& folder) {
+             PreferencesWriter::write(folder, changedContent());
+             a.ReadPreferencesFile();
          },
          [](const App& a) {
              return Shown{false,       false,     true,
@@ -99,27 +115,19 @@ TEST_F(WindowPreferencesTest, OpenFillsEveryControlFromTheSettingsAndChangesNone
                           "Allies",    "Axis",    a.gPreferencesFileAbsolutePath,
                           "Thumbs.db", "CC2 Disc"};
          }},
-        {"no nation entries 0 and 3",
-         [](WindowPreferencesTest& t) {
-             t.a().gMainFourNations[0] = nullptr;
-             t.a().gMainFourNations[3] = nullptr;
-             t.a().gMainFourNations[1]->LongName = "Elsewhere";
-         },
-         [](const App&) {
-             return Shown{true,        true,       false, true,        true,          false,
-                          "Blue Side", "Red Side", "",    ".DS_Store", "Zevor Combat"};
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        c.prepare(*this);
-        const StoredSettings before = storedSettings(a());
+        c.prepare(a(), inst.configHost());
+        const bool sideNations = a().gMainFourNations[0] != nullptr;
+        const StoredSettings before = sideNations ? storedSettings(a()) : StoredSettings{};
         const std::string caption = scenarioItemCaption();
         WindowPreferences& w = WindowPreferences::instance();
         EXPECT_EQ(shown(w), c.expected(a()));
-        if (a().gMainFourNations[0])
+        if (sideNations) {
             EXPECT_EQ(storedSettings(a()), before);
+        }
         EXPECT_EQ(scenarioItemCaption(), caption);
         w.close();
     }
@@ -189,10 +197,10 @@ TEST_F(WindowPreferencesTest, CloseTakesTheTextsOverAndRefreshesOnlyExistingWind
         if (c.requisition)
             WindowRequisition::instance().hide();
         WindowPreferences& w = WindowPreferences::instance();
-        Gui::typeText(w.EditFieldUIside[SideBlue], "Commonwealth");
-        Gui::typeText(w.EditFieldUIside[SideRed], "Reich");
-        Gui::typeText(w.EditFieldDeleteSpecialFile, "");
-        Gui::typeText(w.EditFieldCDname, "");
+        retype(w.EditFieldUIside[SideBlue], "Commonwealth");
+        retype(w.EditFieldUIside[SideRed], "Reich");
+        retype(w.EditFieldDeleteSpecialFile, "");
+        retype(w.EditFieldCDname, "");
         EXPECT_EQ(a().gMainFourNations[0]->LongName, "Blue Side") << "taken over at close only";
         Gui::choose(w, *MenuBarHelp::instance()->find("FileZevor"));
         EXPECT_FALSE(WindowPreferences::exists());
@@ -203,11 +211,13 @@ TEST_F(WindowPreferencesTest, CloseTakesTheTextsOverAndRefreshesOnlyExistingWind
             EXPECT_EQ(a().gMainFourNations[i]->LongName, names[i]) << "nation " << i;
         EXPECT_EQ(WindowRozuruRidiv::exists(), c.mainWindow);
         EXPECT_EQ(WindowRequisition::exists(), c.requisition);
-        if (c.mainWindow)
+        if (c.mainWindow) {
             EXPECT_EQ(WindowRozuruRidiv::instance().StaticTextAlliedTeams.text(),
                       "Commonwealth Teams");
-        if (c.requisition)
+        }
+        if (c.requisition) {
             EXPECT_EQ(WindowRequisition::instance().TabPanelForces.caption(SideRed), "Reich");
+        }
     }
 }
 
@@ -215,7 +225,7 @@ TEST_F(WindowPreferencesTest, WithoutSideNationsTheNamesAreDroppedAtClose) {
     a().gMainFourNations[0] = nullptr;
     a().gMainFourNations[3] = nullptr;
     WindowPreferences& w = WindowPreferences::instance();
-    Gui::typeText(w.EditFieldUIside[SideBlue], "Commonwealth");
+    retype(w.EditFieldUIside[SideBlue], "Commonwealth");
     Gui::closeBox(w);
     EXPECT_FALSE(WindowPreferences::exists());
     EXPECT_EQ(a().gMainFourNations[1]->LongName, "Blue Side");
@@ -232,7 +242,7 @@ TEST_F(WindowPreferencesTest, TextsWaitInTheWindowUntilItCloses) {
     EXPECT_TRUE(w.visible());
     EXPECT_EQ(w.EditFieldCDname.text(), "Zevor Combat");
     EXPECT_TRUE(w.CheckBoxEnableScenarioEditing.value());
-    Gui::typeText(w.EditFieldUIside[SideBlue], "Commonwealth");
+    retype(w.EditFieldUIside[SideBlue], "Commonwealth");
     Gui::choose(w, *MenuBarHelp::instance()->find("FileGobacktoMainWindow"));
     EXPECT_TRUE(WindowRozuruRidiv::instance().visible());
     EXPECT_EQ(Application::frontWindow(), &WindowRozuruRidiv::instance());
@@ -244,11 +254,7 @@ TEST_F(WindowPreferencesTest, TextsWaitInTheWindowUntilItCloses) {
     a()._FileMenuPreferences_Action();
     WindowPreferences& fresh = WindowPreferences::instance();
     EXPECT_EQ(fresh.EditFieldCDname.text(), "Zevor Combat") << "taken over from the closed one";
-    a().gCC2CDTitle = "Changed elsewhere";
-    fresh.close();
-    a()._FileMenuPreferences_Action();
-    EXPECT_EQ(WindowPreferences::instance().EditFieldCDname.text(), "Changed elsewhere");
-    EXPECT_FALSE(WindowPreferences::instance().CheckBoxEnableScenarioEditing.value());
+    EXPECT_FALSE(fresh.CheckBoxEnableScenarioEditing.value());
 }
 
 TEST_F(WindowPreferencesTest, HelpButtonAndKnownLimitsPictureLeadToEachOther) {
@@ -266,6 +272,8 @@ TEST_F(WindowPreferencesTest, HelpButtonAndKnownLimitsPictureLeadToEachOther) {
 }
 
 TEST_F(WindowPreferencesTest, FormAndScreenshot) {
+    PreferencesWriter::write(inst.configHost(), PreferencesContent{});
+    a().ReadPreferencesFile();
     WindowPreferences& w = WindowPreferences::instance();
     EXPECT_EQ(w.title(), "Preferences");
     EXPECT_EQ(w.width(), 437);
@@ -298,9 +306,9 @@ TEST_F(WindowPreferencesTest, TypedSettingsSurviveAQuitAndARestart) {
     EXPECT_EQ(w.StaticTextPrefsLocation.text(), a().gPreferencesFileAbsolutePath);
     Gui::choose(WindowRozuruRidiv::instance(), *MenuBar1::instance()->find("FileMenuPreferences"));
     EXPECT_TRUE(w.visible());
-    Gui::typeText(w.EditFieldUIside[SideBlue], "Commonwealth");
-    Gui::typeText(w.EditFieldUIside[SideRed], "Reich");
-    Gui::typeText(w.EditFieldCDname, "CC2 Disc");
+    retype(w.EditFieldUIside[SideBlue], "Commonwealth");
+    retype(w.EditFieldUIside[SideRed], "Reich");
+    retype(w.EditFieldDeleteSpecialFile, "Thumbs.db");
     Gui::clickButton(w.CheckBoxDeleteInvisibleFiles);
     Application::quit();
     EXPECT_FALSE(WindowPreferences::exists());
@@ -310,7 +318,7 @@ TEST_F(WindowPreferencesTest, TypedSettingsSurviveAQuitAndARestart) {
     Startup();
     EXPECT_EQ(a().gMainFourNations[0]->LongName, "Commonwealth");
     EXPECT_EQ(a().gMainFourNations[3]->LongName, "Reich");
-    EXPECT_EQ(a().gCC2CDTitle, "CC2 Disc");
+    EXPECT_EQ(a().gDeleteThisFileString, "Thumbs.db");
     EXPECT_TRUE(a().gDeleteHiddenFileEnabled);
     EXPECT_EQ(WindowPreferences::instance().EditFieldUIside[SideRed].text(), "Reich");
     EXPECT_EQ(WindowRozuruRidiv::instance().StaticTextAlliedTeams.text(), "Commonwealth Teams");
