@@ -5,6 +5,7 @@
 #include "core/WindowKnownLimits.h"
 #include "core/WindowLoading.h"
 #include "preferences/WindowPreferences.h"
+#include "requisitionwindow/WindowRequisition.h"
 
 void App::Event_Open() {
     InitDefaultSettings();
@@ -25,6 +26,8 @@ void App::Event_Open() {
 
     InitBatnamesBattleMenu();
 
+    // The requisition window builds its pool from the loaded team types when it is made.
+    WindowRequisition::instance().hide();
     WindowHelp::instance().hide();
     WindowAbout::instance().hide();
     WindowKnownLimits::instance().hide();

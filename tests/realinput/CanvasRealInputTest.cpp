@@ -1,4 +1,5 @@
 #include "platform/Canvas.h"
+#include "platform/QtHost.h"
 #include "support/AppTest.h"
 #include "support/RealInput.h"
 #include <algorithm>
@@ -56,6 +57,32 @@ TEST_F(CanvasRealInputTest, PressDragReleaseAndHoverReachTheCanvas) {
     RealInput::moveTo(w.Area, 50, 60);
     ASSERT_TRUE(RealInput::waitFor([&] { return log.has("move 50,60"); }));
     EXPECT_EQ(log.events, std::vector<std::string>{"move 50,60"});
+}
+
+// A press whose handler opens a message box: the release goes to the box, and the capture must
+// end with it, or every later hover would be taken for a drag.
+TEST_F(CanvasRealInputTest, PressThatOpensAMessageBoxEndsWithTheReleaseThere) {
+    CanvasWindow& w = CanvasWindow::instance();
+    EventLog log(w.Area);
+    w.Area.MouseDown = [&](int32_t x, int32_t y) {
+        log.add("down", x, y);
+        QtHost(nullptr).messageBox("Stop");
+        return true;
+    };
+    RealInput::showExposed(w);
+    RealInput::moveTo(w.Area, 10, 10);
+    RealInput::whileModal([] {
+        RealInput::release();
+        RealInput::key("Return");
+    });
+    RealInput::press();
+    ASSERT_TRUE(RealInput::waitFor([&] { return log.has("down 10,10"); }));
+    log.events.clear();
+    RealInput::moveTo(w.Area, 50, 60);
+    ASSERT_TRUE(RealInput::waitFor([&] { return !log.events.empty(); }));
+    RealInput::moveTo(w.Area, 70, 80);
+    RealInput::settle();
+    EXPECT_EQ(log.events, (std::vector<std::string>{"move 50,60", "move 70,80"}));
 }
 
 } // namespace
