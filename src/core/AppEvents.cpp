@@ -4,6 +4,8 @@
 #include "core/WindowHelp.h"
 #include "core/WindowKnownLimits.h"
 #include "core/WindowLoading.h"
+#include "mapedit/WindowTeamDeployEdit.h"
+#include "mapedit/WindowVLEdit.h"
 
 void App::Event_Open() {
     InitDefaultSettings();
@@ -27,6 +29,8 @@ void App::Event_Open() {
     WindowHelp::instance().hide();
     WindowAbout::instance().hide();
     WindowKnownLimits::instance().hide();
+    WindowVLEdit::instance().hide();
+    WindowTeamDeployEdit::instance().hide();
 
     MakeDefaultView();
 }

@@ -47,6 +47,7 @@ void teamList(ListBox& list, Control& parent, const char* firstHeading, int32_t 
 WindowRozuruRidiv::WindowRozuruRidiv() {
     Layout();
     CreateControls();
+    BindMapCanvasEvents();
     // The main window's menu bar is the application's: closing it ends the program as Quit does.
     Zevor = [] { Application::quit(); };
 }
