@@ -56,8 +56,9 @@ void WindowRozuruRidiv::CanvasOVMMouseDownAction(int32_t side, int32_t, int32_t)
         if (myTeamSide < 0 || myTeamSide >= MaxSides || myTeamNumber < 0 ||
             myTeamNumber >= MaxTeamsPerSide)
             return;
-        const FighterPtr& team = myBattle->BattleTeams[static_cast<size_t>(myTeamSide)]
-                                                      [static_cast<size_t>(myTeamNumber)];
+        const FighterPtr& team =
+            myBattle
+                ->BattleTeams[static_cast<size_t>(myTeamSide)][static_cast<size_t>(myTeamNumber)];
         // The slot picked in a team list may have been emptied since by a load or the
         // requisition window: there is no team left to place.
         if (!holdsKnownTeam(team)) {

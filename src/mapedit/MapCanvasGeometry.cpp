@@ -37,8 +37,8 @@ void WindowRozuruRidiv::InitOVMtoMapDimensions(bool askFile) {
     const int32_t h = map.HeightDeploy;
     // A grid of no cells, or one too large for a pixel per cell, gets square size 0: then
     // nothing of the map is drawn or hit.
-    int32_t s = w > 0 && h > 0 ? std::min(divOrZero(MapRoomHeight, h), divOrZero(MapRoomWidth, w))
-                               : 0;
+    int32_t s =
+        w > 0 && h > 0 ? std::min(divOrZero(MapRoomHeight, h), divOrZero(MapRoomWidth, w)) : 0;
     mySquareSize = s;
     myOVMWidth = w * s;
     myOVMHeight = h * s;

@@ -55,9 +55,9 @@ void WindowTeamDeployEdit::_CreateControls0() {
         int32_t left, top, width;
     };
     const Direction directions[] = {
-        {"top", 149, 138, 80},          {"top-right", 197, 163, 80}, {"right", 215, 188, 80},
+        {"top", 149, 138, 80},           {"top-right", 197, 163, 80}, {"right", 215, 188, 80},
         {"bottom-right", 197, 213, 113}, {"bottom", 149, 238, 113},   {"bottom-left", 100, 213, 95},
-        {"left", 82, 188, 95},          {"top-left", 100, 163, 95},  {"not fixed", 10, 138, 80}};
+        {"left", 82, 188, 95},           {"top-left", 100, 163, 95},  {"not fixed", 10, 138, 80}};
     for (size_t i = 0; i < RadioButtonDirection.size(); ++i) {
         const Direction& d = directions[i];
         place(RadioButtonDirection[i], d.left, d.top, d.width, 20);
@@ -69,8 +69,8 @@ void WindowTeamDeployEdit::_CreateControls0() {
     label(StaticTextMapFixing, "Map:", 10, 284, 44, 20, true);
     place(CheckBoxMap, 66, 284, 276, 22);
     CheckBoxMap.setCaption("Team fixed to this map");
-    label(StaticTextMapAdd, " (= team will not move to other maps during operation play).", 66,
-          308, 320, 18, false, 10);
+    label(StaticTextMapAdd, " (= team will not move to other maps during operation play).", 66, 308,
+          320, 18, false, 10);
     place(Separator2, 10, 268, 365, 4);
     place(Separator3, 10, 96, 365, 4);
     label(StaticTextDeployX, "Mega-X:", 10, 57, 64, 20, true);
@@ -92,9 +92,9 @@ void WindowTeamDeployEdit::_CreateControls0() {
     std::vector<Control*> order;
     for (size_t i = 0; i < RadioButtonDirection.size(); ++i)
         order.push_back(&RadioButtonDirection[i]);
-    order.insert(order.end(), {&CheckBoxMap, &EditFieldDeployX, &EditFieldDeployY,
-                               &PushButtonDelete, &PushButtonCancel, &PushButtonSave,
-                               &PushButtonHelp});
+    order.insert(order.end(),
+                 {&CheckBoxMap, &EditFieldDeployX, &EditFieldDeployY, &PushButtonDelete,
+                  &PushButtonCancel, &PushButtonSave, &PushButtonHelp});
     setFocusOrder(order);
 
     PushButtonDelete.Action = [this] { PushButtonDelete_Action(); };

@@ -93,8 +93,7 @@ void WindowVLEdit::PushButtonSave_Action() {
     close();
 }
 
-void WindowVLEdit::InitWithVLData(const VictoryLocationPtr& record, int32_t index,
-                                  bool blowable) {
+void WindowVLEdit::InitWithVLData(const VictoryLocationPtr& record, int32_t index, bool blowable) {
     myGiveBackPointer = record;
     myIndex = index;
     CheckBoxBlowable.setValue(blowable);

@@ -13,7 +13,9 @@ class CanvasClickEditingTest : public MapEditTest {
   protected:
     Canvas& canvas() { return w().CanvasOVM[static_cast<size_t>(w().TabPanelOVM.value())]; }
     // The middle of a cell in canvas pixels.
-    int32_t cx(int32_t column) { return w().myOVMLeft + column * w().mySquareSize + w().mySquareSize / 2; }
+    int32_t cx(int32_t column) {
+        return w().myOVMLeft + column * w().mySquareSize + w().mySquareSize / 2;
+    }
     int32_t cy(int32_t row) { return w().myOVMTop + row * w().mySquareSize + w().mySquareSize / 2; }
     void press(int32_t column, int32_t row) { Gui::mouseDown(canvas(), cx(column), cy(row)); }
     void drag(int32_t column, int32_t row) { Gui::mouseMove(canvas(), cx(column), cy(row), true); }
@@ -22,7 +24,9 @@ class CanvasClickEditingTest : public MapEditTest {
         press(column, row);
         release(column, row);
     }
-    static bool vlDialogShown() { return WindowVLEdit::exists() && WindowVLEdit::instance().visible(); }
+    static bool vlDialogShown() {
+        return WindowVLEdit::exists() && WindowVLEdit::instance().visible();
+    }
     static bool teamDialogShown() {
         return WindowTeamDeployEdit::exists() && WindowTeamDeployEdit::instance().visible();
     }
@@ -155,8 +159,7 @@ TEST_F(CanvasClickEditingTest, DragPaintsZonesWithThePopupValueOnTheDraggedSides
         EXPECT_EQ(mesh.Mesh(3, 4), c.zone);
         EXPECT_EQ(mesh.Mesh(159, 4), c.zone);
         EXPECT_EQ(mesh.Mesh(160, 4), 0);
-        EXPECT_EQ(b.BattleDeploy[static_cast<size_t>(1 - c.side)]->Mesh(1, 4),
-                  c.side == 0 ? 0 : 2);
+        EXPECT_EQ(b.BattleDeploy[static_cast<size_t>(1 - c.side)]->Mesh(1, 4), c.side == 0 ? 0 : 2);
     }
 }
 

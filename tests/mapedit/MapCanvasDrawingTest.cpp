@@ -101,10 +101,9 @@ TEST_F(MapCanvasDrawingTest, OverviewPictureLiesUnderTheGridOnlyInItsOwnSize) {
     w().myXDeploy = -1;
     w().CanvasOVMRePaint(0, -1, -1, true);
     snap();
-    expectPixels(*this, {{1, 1, MapGreen},
-                         {299, 199, MapGreen},
-                         {15, 100, GridColour},
-                         {300, 200, GridColour}});
+    expectPixels(
+        *this,
+        {{1, 1, MapGreen}, {299, 199, MapGreen}, {15, 100, GridColour}, {300, 200, GridColour}});
     // The picture is the map: nothing of the grid lies below or right of it.
     EXPECT_NE(px(301, 100), GridColour);
     EXPECT_NE(px(100, 201), GridColour);
@@ -125,10 +124,9 @@ TEST_F(MapCanvasDrawingTest, PointerOnALocationNamesItAndSelectsItsRow) {
         int32_t selected;
     };
     const Case cases[] = {
-        {20, 20, "Church", 0},
-        {80, 80, "Farm", 2},     // two on one cell: the higher slot wins
-        {130, 130, "Wood", 2},   // the list has no row 3: the selection stays
-        {72, 80, "", 2},         // on a grid line
+        {20, 20, "Church", 0}, {80, 80, "Farm", 2}, // two on one cell: the higher slot wins
+        {130, 130, "Wood", 2},                      // the list has no row 3: the selection stays
+        {72, 80, "", 2},                            // on a grid line
         {-1, -1, "", 2},
     };
     for (const Case& c : cases) {

@@ -17,10 +17,10 @@ TEST_F(MapCanvasGeometryTest, GridAndPictureGiveSquareSizeMapSizeAndPlace) {
         {160, 160, 0, 0, 2, 320, 320, 137, 25, false},
         {64, 40, 0, 0, 9, 576, 360, 9, 5, false},
         {20, 20, 300, 200, 15, 300, 200, 147, 85, true},
-        {20, 20, 360, 100, 18, 360, 360, 117, 5, false},   // smaller on one axis only
-        {20, 20, 360, 360, 18, 360, 360, 117, 5, false},   // exactly the map's size
-        {20, 20, 1000, 800, 18, 360, 360, 117, 5, false},  // larger
-        {20, 20, 10, 10, 0, 10, 10, 292, 180, true},       // narrower than the grid has columns
+        {20, 20, 360, 100, 18, 360, 360, 117, 5, false},  // smaller on one axis only
+        {20, 20, 360, 360, 18, 360, 360, 117, 5, false},  // exactly the map's size
+        {20, 20, 1000, 800, 18, 360, 360, 117, 5, false}, // larger
+        {20, 20, 10, 10, 0, 10, 10, 292, 180, true},      // narrower than the grid has columns
         {0, 20, 0, 0, 0, 0, 0, 297, 185, false},
         {20, 0, 50, 50, 0, 0, 0, 297, 185, false},
         {595, 10, 0, 0, 0, 0, 0, 297, 185, false},
@@ -56,10 +56,9 @@ TEST_F(MapCanvasGeometryTest, CursorCellIsTheCellWhoseInsideHoldsThePoint) {
     struct Case {
         int32_t x, y, column, row;
     };
-    const Case at18[] = {{1, 1, 0, 0},       {18, 5, -1, -1},   {5, 18, -1, -1},
-                         {19, 19, 1, 1},     {17, 35, 0, 1},    {360, 10, -1, -1},
-                         {359, 359, 19, 19}, {0, 0, -1, -1},    {-5, 3, -1, -1},
-                         {3, -5, -1, -1},    {361, 361, -1, -1}, {5000, 7, -1, -1}};
+    const Case at18[] = {{1, 1, 0, 0},    {18, 5, -1, -1},   {5, 18, -1, -1},    {19, 19, 1, 1},
+                         {17, 35, 0, 1},  {360, 10, -1, -1}, {359, 359, 19, 19}, {0, 0, -1, -1},
+                         {-5, 3, -1, -1}, {3, -5, -1, -1},   {361, 361, -1, -1}, {5000, 7, -1, -1}};
     battleOn(20, 20);
     for (const Case& c : at18) {
         w().DetectDeployCursorPosition(c.x, c.y);
@@ -122,8 +121,7 @@ TEST_F(MapCanvasGeometryTest, ImportAsksForThePictureAndCancelLeavesNone) {
     EXPECT_EQ(w().mySquareSize, 18);
 
     writeOverviewMap(40, 30);
-    scripted().answerFileDialog(
-        FolderItem::fromHostPath(game_.graphicsMapsHost() + "/OVMap412"));
+    scripted().answerFileDialog(FolderItem::fromHostPath(game_.graphicsMapsHost() + "/OVMap412"));
     w().InitOVMtoMapDimensions(true);
     ASSERT_TRUE(w().myOriginalOVM);
     EXPECT_EQ(w().myOVMWidth, 40);

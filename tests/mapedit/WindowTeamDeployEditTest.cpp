@@ -1,7 +1,7 @@
+#include "mapedit/WindowTeamDeployEdit.h"
 #include "basedata/TeamClass.h"
 #include "core/WindowHelp.h"
 #include "mapedit/MapEditTest.h"
-#include "mapedit/WindowTeamDeployEdit.h"
 #include "support/GuiDriver.h"
 
 namespace {
@@ -18,7 +18,8 @@ class WindowTeamDeployEditTest : public MapEditTest {
     }
     FighterPtr team(int32_t side, int32_t slot, int32_t x, int32_t y, int32_t direction,
                     int32_t mapFixing) {
-        FighterPtr t = w().myBattle->BattleTeams[static_cast<size_t>(side)][static_cast<size_t>(slot)];
+        FighterPtr t =
+            w().myBattle->BattleTeams[static_cast<size_t>(side)][static_cast<size_t>(slot)];
         t->TeamClassID = 9;
         t->Skill = 6;
         t->CommentText = "// note";
@@ -69,16 +70,13 @@ TEST_F(WindowTeamDeployEditTest, FillsFromTheRecordOrTheProposedCell) {
         bool mapBox;
     };
     const Case cases[] = {
-        {-1, -1, -1, -1, -1, -1, "", "", 8, false},
-        {3, 4, 2, MapNumber, 12, 7, "12", "7", 2, true},
-        {-1, 5, 0, 100, -1, -1, "", "5", 0, false},
-        {-7, 3, 9, -1, -1, -1, "-7", "3", -1, false},
-        {1, 1, -3, -1, -1, -1, "1", "1", 8, false},
-        {1, 1, 7, -1, 0, 0, "0", "0", 7, false},
+        {-1, -1, -1, -1, -1, -1, "", "", 8, false}, {3, 4, 2, MapNumber, 12, 7, "12", "7", 2, true},
+        {-1, 5, 0, 100, -1, -1, "", "5", 0, false}, {-7, 3, 9, -1, -1, -1, "-7", "3", -1, false},
+        {1, 1, -3, -1, -1, -1, "1", "1", 8, false}, {1, 1, 7, -1, 0, 0, "0", "0", 7, false},
     };
     for (const Case& c : cases) {
-        WindowTeamDeployEdit& d = open(team(0, 1, c.x, c.y, c.direction, c.mapFixing),
-                                       c.proposedX, c.proposedY);
+        WindowTeamDeployEdit& d =
+            open(team(0, 1, c.x, c.y, c.direction, c.mapFixing), c.proposedX, c.proposedY);
         EXPECT_EQ(d.StaticTextTeam.text(), "Team: Sappers");
         EXPECT_EQ(d.EditFieldDeployX.text(), c.shownX) << c.x;
         EXPECT_EQ(d.EditFieldDeployY.text(), c.shownY) << c.y;
@@ -92,7 +90,7 @@ TEST_F(WindowTeamDeployEditTest, SetStoresTheControlsAndRefillsBothLists) {
     struct Case {
         int32_t direction, mapFixing; // the record
         std::string typedX, typedY;
-        int32_t tick;  // -1: leave the buttons as filled
+        int32_t tick;   // -1: leave the buttons as filled
         int32_t mapBox; // -1: leave the box as filled
         int32_t x, y, storedDirection, storedMap;
     };
@@ -182,7 +180,8 @@ TEST_F(WindowTeamDeployEditTest, DoubleClickInATeamListOpensThatTeamsOwnPosition
     Gui::clickButton(d.PushButtonCancel);
 
     // Slots beyond the fifteen the window edits, and no battle, open nothing.
-    w().ListBoxInfTeams[1].addRow(std::vector<std::string>{"X", "4", "6", "7", "1", "-1", "15", ""});
+    w().ListBoxInfTeams[1].addRow(
+        std::vector<std::string>{"X", "4", "6", "7", "1", "-1", "15", ""});
     Gui::doubleClickCell(w().ListBoxInfTeams[1], 0, 0);
     EXPECT_FALSE(WindowTeamDeployEdit::exists() && WindowTeamDeployEdit::instance().visible());
     w().myBattle = nullptr;

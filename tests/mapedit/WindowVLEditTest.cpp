@@ -1,5 +1,5 @@
-#include "mapedit/MapEditTest.h"
 #include "mapedit/WindowVLEdit.h"
+#include "mapedit/MapEditTest.h"
 #include "support/GuiDriver.h"
 
 namespace {
@@ -97,8 +97,8 @@ TEST_F(WindowVLEditTest, BlowableSetMovesTheLocationOnTopAndFillsAnEmptyBlowTime
     struct Case {
         std::string before, after;
     };
-    const Case cases[] = {{"0", "1200"}, {"300", "300"}, {"", "1200"}, {"abc", "1200"},
-                          {"-4", "1200"}};
+    const Case cases[] = {
+        {"0", "1200"}, {"300", "300"}, {"", "1200"}, {"abc", "1200"}, {"-4", "1200"}};
     for (const Case& c : cases) {
         for (int32_t i = 0; i < 4; ++i)
             placeVL(i, "VL" + std::to_string(i), i, 0, 10);
