@@ -6,6 +6,7 @@
 #include "core/WindowLoading.h"
 #include "mapedit/WindowTeamDeployEdit.h"
 #include "mapedit/WindowVLEdit.h"
+#include "requisitionwindow/WindowRequisition.h"
 
 void App::Event_Open() {
     InitDefaultSettings();
@@ -26,6 +27,8 @@ void App::Event_Open() {
 
     InitBatnamesBattleMenu();
 
+    // The requisition window builds its pool from the loaded team types when it is made.
+    WindowRequisition::instance().hide();
     WindowHelp::instance().hide();
     WindowAbout::instance().hide();
     WindowKnownLimits::instance().hide();

@@ -5,6 +5,7 @@
 #include "graphics/GamePicture.h"
 #include "graphics/GraphicsConstants.h"
 #include "platform/Host.h"
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -64,28 +65,33 @@ std::unique_ptr<GadgetEntryTable> readEntryTable(BinaryStream& stream, int32_t c
     return table;
 }
 
-// The picture of entry e, or none when its size is beyond the limit or its block does not fit
-// the file.
+// The picture of entry e at its stored size, or none when that size is beyond the limit or the
+// block would lie before the file. Where the file ends inside the block, or before it, the
+// pixels without data keep the new picture's colour.
 PicturePtr readEntryPicture(BinaryStream& stream, const GadgetEntryTable& table, int32_t e,
                             int32_t depth) {
     const int32_t width = table.bytesPerRow[e] / 2;
     const int32_t height = table.height[e];
     const int64_t offset = table.offset[e];
-    if (offset < 0 || width > MaxGadgetPictureSide || height > MaxGadgetPictureSide ||
-        !GamePicture::pixelsFit(width, height, stream.length() - offset))
+    if (offset < 0 || width > MaxGadgetPictureSide || height > MaxGadgetPictureSide)
         return nullptr;
     PicturePtr picture = GamePicture::create(width, height, depth);
     if (!picture)
         return nullptr;
     picture->setTransparent(1);
     stream.setPosition(offset);
-    const int64_t rowBytes = 2 * int64_t{width};
-    const std::string block = stream.read(rowBytes * height);
+    std::string block = stream.read(2 * int64_t{width} * height);
+    // A last odd byte is a pixel read at the very end: its missing byte counts as 0.
+    if (block.size() % 2 != 0)
+        block.push_back('\0');
     const auto* bytes = reinterpret_cast<const unsigned char*>(block.data());
-    const int32_t rows = static_cast<int32_t>(static_cast<int64_t>(block.size()) / rowBytes);
-    for (int32_t y = 0; y < rows; ++y)
-        GamePicture::decodeRow(GamePicture::ColourRule::Archive, bytes + y * rowBytes, width,
+    const int64_t pixels = static_cast<int64_t>(block.size()) / 2;
+    for (int32_t y = 0; int64_t{y} * width < pixels; ++y) {
+        const int64_t first = int64_t{y} * width;
+        GamePicture::decodeRow(GamePicture::ColourRule::Archive, bytes + 2 * first,
+                               static_cast<int32_t>(std::min<int64_t>(width, pixels - first)),
                                stream.littleEndian(), picture->scanLine(y));
+    }
     return picture;
 }
 

@@ -18,10 +18,6 @@ PicturePtr create(int32_t width, int32_t height, int32_t depth) {
     return picture;
 }
 
-bool pixelsFit(int32_t width, int32_t height, int64_t bytes) {
-    return width >= 0 && height >= 0 && 2 * int64_t{width} * int64_t{height} <= bytes;
-}
-
 namespace {
 
 template <ColourRule Rule, typename T> T widen(T c) {

@@ -8,9 +8,6 @@ namespace GamePicture {
 // platform cannot make it.
 PicturePtr create(int32_t width, int32_t height, int32_t depth);
 
-// Whether width x height pixels of 2 bytes fit in the given number of bytes.
-bool pixelsFit(int32_t width, int32_t height, int64_t bytes);
-
 // The two 16-bit colour rules: bit 15 is ignored, bits 14..10 red, 9..5 green, 4..0 blue.
 // The archive widens each 5-bit channel c to c x 8 and so never gives pure white; the
 // overview maps repeat the channel's top bits below it, (c << 3) | (c >> 2), so 31 is full.

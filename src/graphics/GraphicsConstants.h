@@ -14,13 +14,13 @@ constexpr int32_t GadgetEntrySize = 10;
 constexpr int32_t FirstLargeTeamIcon = 567;
 constexpr int32_t MainNations = 4;
 // Widest and highest archive picture: flags, side buttons and icons are a few dozen pixels.
-// Up to 159 of them are made from one archive, so each needs a bound of its own: the file's
-// length alone would let a large archive of lying entries ask for many times its size.
-constexpr int32_t MaxGadgetPictureSide = 1024;
+// An entry's size is taken as stored even when the file ends inside its block, so this bound
+// is all that limits memory: the 159 pictures one archive gives stay under 42 MB together.
+constexpr int32_t MaxGadgetPictureSide = 256;
 
 // Header of an overview-map picture; its pixel rows follow it.
 constexpr int32_t OVMHeaderSize = 16;
 
-// Widest and highest picture the readers make: far above any game picture, low enough that
-// a hostile size cannot ask for gigabytes.
-constexpr int32_t MaxPictureSide = 16384;
+// Widest and highest overview map or resampled map: far above any game map, and a picture of
+// 32-bit pixels stays within 64 MB whatever size a file claims.
+constexpr int32_t MaxPictureSide = 4096;

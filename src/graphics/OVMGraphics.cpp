@@ -28,10 +28,9 @@ PicturePtr readOVM(App& a, BinaryStream& stream, const std::string& name, int32_
     }
     const int32_t width = fields[1];
     const int32_t height = fields[2];
-    // The size comes from the file: a picture its pixel rows cannot fill is not made.
-    PicturePtr picture;
-    if (GamePicture::pixelsFit(width, height, stream.length() - OVMHeaderSize))
-        picture = GamePicture::create(width, height, a.gInternalColorDepth);
+    // A file too short for its pixels still gives its picture, blank: the size limit of the
+    // picture, not the file's length, bounds the memory.
+    PicturePtr picture = GamePicture::create(width, height, a.gInternalColorDepth);
     if (!picture) {
         host().messageBox("memory overflow when creating picture.");
         return nullptr;

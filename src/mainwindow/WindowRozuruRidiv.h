@@ -102,6 +102,8 @@ class WindowRozuruRidiv : public Window, public WindowInstance<WindowRozuruRidiv
 
 
     // --- Battle loads and saves, menu commands and their enabling --------------------
+    // The requisition window on that side's tab, its rosters loaded from this battle.
+    void ShowForcesRequisitionScreen(int32_t side);
 
   private:
     void Layout();

@@ -44,6 +44,9 @@ std::unique_ptr<BinaryStream> BinaryStream::create(const FolderItem& file, const
         return nullptr;
     auto impl = std::make_unique<Impl>();
     impl->writer = std::make_unique<QSaveFile>(QString::fromStdString(file.hostPath()));
+    // In a folder the user cannot write to, no temporary file can be made beside the target;
+    // a writable target is then replaced in place, and failures are still reported.
+    impl->writer->setDirectWriteFallback(true);
     if (!impl->writer->open(QIODevice::WriteOnly))
         return nullptr;
     return std::unique_ptr<BinaryStream>(new BinaryStream(std::move(impl)));

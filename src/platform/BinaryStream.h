@@ -7,7 +7,9 @@ class FolderItem;
 
 // A byte stream on a file, for reading or for writing.
 // Writing goes to a temporary file that replaces the target only on a successful close;
-// a failed write or close leaves the previous file as it was and close() says so.
+// a failed write or close leaves the previous file as it was and close() says so. Where no
+// temporary file can be made (a folder the user cannot write to), a writable target is
+// written in place; close() still says whether every byte reached it.
 class BinaryStream {
   public:
     ~BinaryStream();

@@ -10,12 +10,20 @@ class CanvasWidget : public QWidget {
     Canvas& canvas;
 
   protected:
+    // Shown anew (first show, tab page chosen, window shown again) or resized: Paint is due.
+    void showEvent(QShowEvent*) override { canvas.paintDue_ = true; }
+    void resizeEvent(QResizeEvent*) override { canvas.paintDue_ = true; }
+
     void paintEvent(QPaintEvent*) override {
         Picture& back = canvas.backing();
-        if (canvas.Paint) {
-            back.impl().image.fill(Qt::transparent);
+        if (canvas.paintDue_ && canvas.Paint) {
+            if (!canvas.refreshing_)
+                back.impl().image.fill(Qt::transparent);
+            canvas.painting_ = true;
             canvas.Paint(back.graphics());
+            canvas.painting_ = false;
         }
+        canvas.paintDue_ = false;
         QPainter p(this);
         if (canvas.backdrop_)
             p.drawImage(0, 0, drawableImage(*canvas.backdrop_));
@@ -51,12 +59,17 @@ Picture& Canvas::backing() {
 }
 
 Graphics& Canvas::graphics() {
-    impl().widget->update();
+    // Inside Paint the screen is drawn right after it anyway.
+    if (!painting_)
+        impl().widget->update();
     return backing().graphics();
 }
 
 void Canvas::refresh(bool eraseBackground) {
     if (eraseBackground)
         backing().impl().image.fill(Qt::transparent);
+    paintDue_ = true;
+    refreshing_ = true;
     impl().widget->repaint();
+    refreshing_ = false;
 }

@@ -1,8 +1,10 @@
 #include "platform/Control.h"
 #include "platform/ControlImpl.h"
 #include "platform/PictureImpl.h"
+#include "platform/PressCapture.h"
 #include "platform/TabPanel.h"
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -24,12 +26,18 @@ class MouseFilter : public QObject {
             auto* m = static_cast<QMouseEvent*>(e);
             noteMouseDown(m->button(), m->modifiers());
             QPoint p = m->position().toPoint();
-            impl.pressed = true;
-            impl.captured = control.MouseDown && control.MouseDown(p.x(), p.y());
-            return impl.captured;
+            PressCapture::begin(control);
+            bool keep = control.MouseDown && control.MouseDown(p.x(), p.y());
+            // The handler may have opened a modal window, which took the press.
+            impl.captured = keep && impl.pressed;
+            return keep;
         }
         case QEvent::MouseMove: {
-            QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+            auto* m = static_cast<QMouseEvent*>(e);
+            QPoint p = m->position().toPoint();
+            // The release went elsewhere: a move with no button down is never a drag.
+            if (m->buttons() == Qt::NoButton)
+                PressCapture::end(control);
             if (impl.captured) {
                 if (control.MouseDrag)
                     control.MouseDrag(p.x(), p.y());
@@ -41,8 +49,7 @@ class MouseFilter : public QObject {
         }
         case QEvent::MouseButtonRelease: {
             bool wasCaptured = impl.captured;
-            impl.pressed = false;
-            impl.captured = false;
+            PressCapture::end(control);
             if (wasCaptured) {
                 QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
                 if (control.MouseUp)
@@ -55,6 +62,8 @@ class MouseFilter : public QObject {
                 control.MouseEnter();
             return false;
         case QEvent::Leave:
+            if (QGuiApplication::mouseButtons() == Qt::NoButton)
+                PressCapture::end(control);
             if (control.MouseExit)
                 control.MouseExit();
             return false;
@@ -81,6 +90,7 @@ Control::Control(Window& window, int32_t index)
     : window_(window), index_(index), impl_(std::make_unique<Impl>()) {}
 
 Control::~Control() {
+    PressCapture::end(*this);
     if (parent_)
         parent_->removeChild(this);
     for (Control* c : children_)

@@ -195,41 +195,90 @@ TEST_F(GadgetArchiveTest, LaterGameAskedForIsReadInLittleEndianOrder) {
     expectUnchanged();
 }
 
-TEST_F(GadgetArchiveTest, EntriesTheFileCannotHoldGiveNoPictureAndTheRestIsRead) {
+TEST_F(GadgetArchiveTest, EntriesOfNoSizeOrBeforeTheFileGiveNoPictureAndTheRestIsRead) {
     GadgetWriter w(580);
-    for (int32_t e : {97, 98, 99, 100, 567, 568, 569, 570, 571, 572, 573})
+    for (int32_t e : {97, 98, 99, 100, 567, 568, 569, 570, 571, 572})
         w.addPicture(e, 4, 2, std::vector<uint16_t>(8, 0x1234));
-    w.entry(97).offset = -8;                       // before the file
-    w.entry(98).offset = 1 << 30;                  // past its end
-    w.entry(99).height = 65535;                    // more rows than the file holds
-    w.entry(100).bytesPerRow = 1;                  // no whole pixel in a row
-    w.entry(567).height = 0;                       // no rows
-    w.entry(568).bytesPerRow = 65535;              // wider than the file
-    w.entry(569).offset = w.entry(573).offset + 2; // runs over the end by one pixel
+    w.entry(97).offset = -8;          // before the file
+    w.entry(98).height = 257;         // beyond the largest side
+    w.entry(99).bytesPerRow = 514;    // likewise
+    w.entry(100).bytesPerRow = 1;     // no whole pixel in a row
+    w.entry(567).height = 0;          // no rows
+    w.entry(568).bytesPerRow = 65535; // far beyond the largest side
     load(w.bytes());
     EXPECT_TRUE(messages().empty());
     for (int32_t i = 0; i < 4; ++i)
         EXPECT_EQ(nation(i).SmallFlag, nullptr) << "nation " << i;
-    for (int32_t t : {0, 1, 2})
+    for (int32_t t : {0, 1})
         EXPECT_EQ(icon(t), nullptr) << "team " << t;
-    for (int32_t t : {3, 4, 5, 6}) {
+    for (int32_t t : {2, 3, 4, 5}) {
         ASSERT_NE(icon(t), nullptr) << "team " << t;
         EXPECT_EQ(icon(t)->pixel(3, 1), rgb(4 * 8, 17 * 8, 20 * 8));
     }
 }
 
-// Each of the pictures the reader makes is bounded on its own, not only by the file's length:
-// a large archive of lying entries must not add up to more memory than the machine has.
-TEST_F(GadgetArchiveTest, EntriesBeyondTheLargestPictureSideGiveNoPicture) {
+// A block the file ends inside, or before, still gives the picture of the stated size: the
+// pixels the file holds are set, the rest keep the new picture's white, a last odd byte is a
+// pixel whose missing byte counts as 0, and later pictures are still made, all without a message.
+TEST_F(GadgetArchiveTest, BlocksTheFileEndsInsideKeepTheirSizeWithTheRestUnset) {
+    const uint32_t white = 0xffffffffu;
+    const uint32_t magenta = 0xfff800f8u; // 0x7c1f
+    const uint32_t red = 0xfff80000u;     // 0x7c, the odd byte, as the high byte
+    struct Case {
+        std::string name;
+        int64_t cut; // bytes of the last block left in the file; -1 moves its offset past the end
+        std::vector<uint32_t> expected; // 4 x 3, row by row
+    };
+    const std::vector<Case> cases = {
+        {"whole block", 24, std::vector<uint32_t>(12, magenta)},
+        {"ends inside the second row",
+         11,
+         {magenta, magenta, magenta, magenta, magenta, red, white, white, white, white, white,
+          white}},
+        {"ends at a row's end",
+         16,
+         {magenta, magenta, magenta, magenta, magenta, magenta, magenta, magenta, white, white,
+          white, white}},
+        {"ends before the block", 0, std::vector<uint32_t>(12, white)},
+        {"offset past the end", -1, std::vector<uint32_t>(12, white)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GadgetWriter w(569);
+        w.addPicture(568, 2, 1, {0x001f, 0x001f});
+        w.addPicture(567, 4, 3, std::vector<uint16_t>(12, 0x7c1f));
+        std::string bytes = w.bytes();
+        if (c.cut < 0)
+            bytes.replace(8 + 10 * 567 + 6, 4, bigEndian32(1 << 30));
+        else
+            bytes.resize(bytes.size() - 24 + static_cast<size_t>(c.cut));
+        fillTables();
+        load(bytes);
+        EXPECT_TRUE(messages().empty());
+        ASSERT_NE(icon(0), nullptr);
+        ASSERT_EQ(icon(0)->width(), 4);
+        ASSERT_EQ(icon(0)->height(), 3);
+        for (int32_t y = 0; y < 3; ++y)
+            for (int32_t x = 0; x < 4; ++x)
+                EXPECT_EQ(icon(0)->constScanLine(y)[x], c.expected[static_cast<size_t>(4 * y + x)])
+                    << x << "," << y;
+        ASSERT_NE(icon(1), nullptr);
+        EXPECT_EQ(icon(1)->pixel(1, 0), rgb(0, 0, 248));
+    }
+}
+
+// Each picture is bounded on its own, not by the file's length, so a small archive of lying
+// entries cannot ask for more than the largest pictures of all its entries together.
+TEST_F(GadgetArchiveTest, PicturesStopAtTheLargestSideAndAllOfAnArchiveStayUnder64MB) {
     struct Case {
         int32_t width, height;
         bool made;
     };
     const std::vector<Case> cases = {
-        {1024, 1, true}, {1, 1024, true}, {1025, 1, false}, {1, 1025, false}};
-    GadgetWriter w(98);
+        {256, 1, true}, {1, 256, true}, {257, 1, false}, {1, 257, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        GadgetWriter w(98);
         w.addPicture(97, c.width, c.height,
                      std::vector<uint16_t>(static_cast<size_t>(c.width * c.height), 0x001f));
         fillTables();
@@ -242,6 +291,29 @@ TEST_F(GadgetArchiveTest, EntriesBeyondTheLargestPictureSideGiveNoPicture) {
             EXPECT_EQ(nation(0).SmallFlag, nullptr);
         }
     }
+
+    GadgetWriter w(2000);
+    for (int32_t e = 0; e < 2000; ++e) {
+        w.entry(e).height = 256;
+        w.entry(e).bytesPerRow = 512;
+        w.entry(e).offset = 8;
+    }
+    fillTables();
+    load(w.bytes());
+    int64_t bytes = 0;
+    auto count = [&](const PicturePtr& p) {
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->width(), 256);
+        EXPECT_EQ(p->height(), 256);
+        bytes += 4 * int64_t{p->width()} * p->height();
+    };
+    for (int32_t i = 0; i < 4; ++i) {
+        count(nation(i).SmallFlag);
+        count(nation(i).NationButton);
+    }
+    for (int32_t t = 0; t <= MaxTeams; ++t)
+        count(icon(t));
+    EXPECT_LT(bytes, int64_t{64} << 20);
 }
 
 TEST_F(GadgetArchiveTest, ArchiveCutShortInsideTheEntryTableKeepsTheEntriesItHolds) {

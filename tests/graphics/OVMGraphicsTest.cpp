@@ -51,9 +51,11 @@ void expectPixels(const PicturePtr& picture, int32_t width, int32_t height) {
 
 void expectBlank(const PicturePtr& picture) {
     ASSERT_NE(picture, nullptr);
+    int64_t written = 0;
     for (int32_t y = 0; y < picture->height(); ++y)
         for (int32_t x = 0; x < picture->width(); ++x)
-            ASSERT_EQ(picture->constScanLine(y)[x], 0xffffffffu) << x << "," << y;
+            written += picture->constScanLine(y)[x] != 0xffffffffu;
+    EXPECT_EQ(written, 0) << "pixels written";
 }
 
 TEST_F(OVMGraphicsTest, ColourRuleCoversTheChannelsAndIgnoresTheTopBit) {
@@ -106,7 +108,6 @@ TEST_F(OVMGraphicsTest, ForeignHeaderMarkWarnsAndReadsOn) {
 
 TEST_F(OVMGraphicsTest, ShortAndHostileHeadersGiveNoPicture) {
     const std::string full = map(4, 4).bytes();
-    const std::string pixelsShort = full.substr(0, full.size() - 1);
     auto sized = [&](int32_t w, int32_t h) {
         return full.substr(0, 8) + bigEndian32(w) + bigEndian32(h) + full.substr(16);
     };
@@ -124,17 +125,46 @@ TEST_F(OVMGraphicsTest, ShortAndHostileHeadersGiveNoPicture) {
         {"ends in the width", full.substr(0, 10), {header}},
         {"twelve bytes", full.substr(0, 12), {header}},
         {"height cut short", full.substr(0, 14), {creation}},
-        {"no pixels", full.substr(0, 16), {creation}},
-        {"one pixel byte short", pixelsShort, {creation}},
         {"width 0", sized(0, 4), {creation}},
         {"negative height", sized(4, -4), {creation}},
         {"huge size", sized(65536, 65536), {creation}},
-        {"size beyond the limit", sized(20000, 1), {creation}},
+        {"width beyond the limit", sized(4097, 1), {creation}},
+        {"height beyond the limit", sized(1, 4097), {creation}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(load(c.bytes), nullptr);
         EXPECT_EQ(messages(), c.messages);
+        EXPECT_FALSE(scripted().busyCursor);
+    }
+}
+
+// The picture's size limit, not the file's length, bounds the memory: a file too short for its
+// pixels still gives the picture of its size, with no pixel written.
+TEST_F(OVMGraphicsTest, TooFewPixelsGiveTheBlankPictureOfTheStatedSize) {
+    const std::string full = map(4, 4).bytes();
+    auto header = [&](int32_t w, int32_t h) {
+        return full.substr(0, 8) + bigEndian32(w) + bigEndian32(h);
+    };
+    struct Case {
+        std::string name;
+        std::string bytes;
+        int32_t width, height;
+    };
+    const std::vector<Case> cases = {
+        {"one pixel byte short", full.substr(0, full.size() - 1), 4, 4},
+        {"no pixels", full.substr(0, 16), 4, 4},
+        {"largest picture", header(4096, 4096) + std::string(1000, '\x11'), 4096, 4096},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PicturePtr picture = load(c.bytes);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->width(), c.width);
+        EXPECT_EQ(picture->height(), c.height);
+        expectBlank(picture);
+        EXPECT_EQ(messages(),
+                  std::vector<std::string>{"ReadRGBsurface16: too few pixel datas in file"});
         EXPECT_FALSE(scripted().busyCursor);
     }
 }

@@ -2,6 +2,7 @@
 #include "fixtures/GameInstallation.h"
 #include "platform/FolderItem.h"
 #include "support/FileSizeLimit.h"
+#include "support/NoPermissionOverride.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,48 @@ TEST_F(BinaryStreamTest, FailedWriteIsReportedAndKeepsThePreviousFile) {
     EXPECT_EQ(GameInstallation::readFile(path("kept")), "good battle");
     EXPECT_EQ(std::distance(fs::directory_iterator(install.root()), fs::directory_iterator()), 5)
         << "no temporary file is left behind";
+}
+
+// The folder takes no temporary file: a writable file is replaced in place, a failed write is
+// still reported, and a file the user cannot write gives no stream and stays as it was.
+TEST_F(BinaryStreamTest, SavesInPlaceInAFolderTheUserCannotWriteTo) {
+    const std::string folder = path("locked");
+    fs::create_directory(folder);
+    GameInstallation::writeFile(folder + "/battle", "old contents");
+    GameInstallation::writeFile(folder + "/readonly", "kept contents");
+    fs::permissions(folder + "/readonly", fs::perms::owner_read);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    bool saved = false;
+    std::string afterSave;
+    bool failedSaveReported = false;
+    bool readOnlyOpened = true;
+    {
+        NoPermissionOverride asUser;
+        auto s = BinaryStream::create(*FolderItem::fromHostPath(folder + "/battle"), "text");
+        if (s) {
+            s->write("new contents");
+            saved = s->close();
+        }
+        afterSave = GameInstallation::readFile(folder + "/battle");
+        {
+            FileSizeLimit limit(4);
+            auto failing =
+                BinaryStream::create(*FolderItem::fromHostPath(folder + "/battle"), "text");
+            if (failing) {
+                failing->write(std::string(100, 'z'));
+                failedSaveReported = !failing->close();
+            }
+        }
+        readOnlyOpened = BinaryStream::create(*FolderItem::fromHostPath(folder + "/readonly"),
+                                              "text") != nullptr;
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(afterSave, "new contents");
+    EXPECT_TRUE(failedSaveReported);
+    EXPECT_FALSE(readOnlyOpened);
+    EXPECT_EQ(GameInstallation::readFile(folder + "/readonly"), "kept contents");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "platform/Canvas.h"
 #include "core/App.h"
 #include "platform/Graphics.h"
+#include "platform/QtHost.h"
+#include "platform/TabPanel.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include <functional>
 #include <vector>
 
 namespace {
@@ -41,6 +44,64 @@ TEST_F(CanvasTest, MouseDownThatReturnsTrueCapturesTheDragsUntilRelease) {
             EXPECT_TRUE(drags.empty());
             EXPECT_EQ(ups, 0);
         }
+    }
+}
+
+// A press ends with its release wherever that goes; a press whose release was lost ends with
+// the first sign of it: a modal window opening, a move or a leave with no button down.
+TEST_F(CanvasTest, PressCaptureEndsWhenTheReleaseCannotReachTheCanvas) {
+    enum Step { Down, DownOpensMessageBox, MoveHeld, Hover, Leave, Up };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"released on the canvas", {Down, MoveHeld, Up, Hover}, {"down", "drag", "up", "move"}},
+        {"release lost, then a hover", {Down, Hover, MoveHeld}, {"down", "move", "move"}},
+        {"released in the message box the press opened",
+         {DownOpensMessageBox, MoveHeld, Up, Hover},
+         {"down", "move", "move"}},
+        {"pointer left with no button down", {Down, Leave, MoveHeld}, {"down", "move"}},
+    };
+    CanvasWindow& w = CanvasWindow::instance();
+    for (const Case& c : cases) {
+        std::vector<std::string> events;
+        bool openBox = false;
+        w.Area.MouseDown = [&](int32_t, int32_t) {
+            events.push_back("down");
+            if (openBox) {
+                Gui::whileModal([] { Gui::mouseUpOnModal(); });
+                QtHost(nullptr).messageBox("Stop");
+            }
+            return true;
+        };
+        w.Area.MouseDrag = [&](int32_t, int32_t) { events.push_back("drag"); };
+        w.Area.MouseUp = [&](int32_t, int32_t) { events.push_back("up"); };
+        w.Area.MouseMove = [&](int32_t, int32_t) { events.push_back("move"); };
+        for (Step s : c.steps) {
+            openBox = s == DownOpensMessageBox;
+            switch (s) {
+            case Down:
+            case DownOpensMessageBox:
+                Gui::mouseDown(w.Area, 5, 5);
+                break;
+            case MoveHeld:
+                Gui::mouseMove(w.Area, 6, 6, true);
+                break;
+            case Hover:
+                Gui::mouseMove(w.Area, 7, 7, false);
+                break;
+            case Leave:
+                Gui::mouseLeave(w.Area);
+                break;
+            case Up:
+                Gui::mouseUp(w.Area, 8, 8);
+                break;
+            }
+        }
+        EXPECT_EQ(events, c.events) << c.name;
+        Gui::mouseUp(w.Area, 8, 8);
     }
 }
 
@@ -84,18 +145,95 @@ TEST_F(CanvasTest, DrawingAtAnyTimeShowsOverTheBackdrop) {
     PicturePtr shot = w.Area.snapshot();
     EXPECT_EQ(shot->pixel(5, 5), rgb(255, 0, 0));
     EXPECT_EQ(shot->pixel(30, 30), rgb(0, 0, 255));
+}
 
-    // A Paint handler draws every time the canvas is drawn, from a cleared picture.
+class TabbedCanvasWindow : public Window, public WindowInstance<TabbedCanvasWindow> {
+  public:
+    TabbedCanvasWindow() {
+        WindowLayout l;
+        l.width = 200;
+        l.height = 150;
+        applyLayout(l);
+        Tabs.setBounds(0, 0, 200, 150);
+        Tabs.setCaptions({"A", "B"});
+        Area.setBounds(20, 40, 60, 40);
+        Area.setParent(Tabs, 1);
+        Tabs.setValue(1);
+    }
+    TabPanel Tabs{*this};
+    Canvas Area{*this};
+};
+
+// Paint is the answer to the system's need to draw the canvas anew; drawing from handlers,
+// and from Paint itself through the canvas, must not ask for another Paint.
+TEST_F(CanvasTest, PaintRunsOnlyWhenTheCanvasMustBeDrawnAnew) {
+    TabbedCanvasWindow& w = TabbedCanvasWindow::instance();
     int paints = 0;
-    w.Area.Paint = [&](Graphics& pg) {
+    w.Area.Paint = [&](Graphics&) {
         ++paints;
-        pg.setForeColor(rgb(0, 255, 0));
-        pg.fillRect(50, 30, 10, 10);
+        w.Area.graphics().setForeColor(rgb(0, 255, 0));
+        w.Area.graphics().fillRect(0, 0, 60, 40);
     };
-    shot = w.Area.snapshot();
-    EXPECT_GE(paints, 1);
-    EXPECT_EQ(shot->pixel(5, 5), rgb(0, 0, 255));
-    EXPECT_EQ(shot->pixel(55, 35), rgb(0, 255, 0));
+    w.Area.MouseMove = [&](int32_t x, int32_t y) {
+        w.Area.graphics().setForeColor(rgb(255, 0, 0));
+        w.Area.graphics().fillRect(x, y, 2, 2);
+        w.Area.setHelpTag("Bridge");
+    };
+    w.show();
+    Gui::idle(50);
+    ASSERT_EQ(paints, 1) << "first show";
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int morePaints;
+    };
+    const Step steps[] = {
+        {"idle", [] {}, 0},
+        {"pointer move drawing through the canvas", [&] { Gui::mouseMove(w.Area, 5, 6, false); },
+         0},
+        {"resize", [&] { w.Area.setWidth(70); }, 1},
+        {"refresh", [&] { w.Area.refresh(); }, 1},
+        {"tab switch",
+         [&] {
+             Gui::selectTab(w.Tabs, 0);
+             Gui::selectTab(w.Tabs, 1);
+         },
+         1},
+        {"window shown again",
+         [&] {
+             w.hide();
+             w.show();
+         },
+         1},
+    };
+    for (const Step& step : steps) {
+        int before = paints;
+        step.act();
+        Gui::idle(30);
+        EXPECT_EQ(paints - before, step.morePaints) << step.name;
+    }
+}
+
+TEST_F(CanvasTest, DrawingFromAHandlerKeepsTheHelpTagAndShowsAtOnce) {
+    TabbedCanvasWindow& w = TabbedCanvasWindow::instance();
+    w.Area.Paint = [&](Graphics&) {
+        w.Area.setHelpTag("");
+        w.Area.graphics().setForeColor(rgb(0, 255, 0));
+        w.Area.graphics().fillRect(0, 0, 60, 40);
+    };
+    w.Area.MouseMove = [&](int32_t x, int32_t y) {
+        w.Area.graphics().setForeColor(rgb(255, 0, 0));
+        w.Area.graphics().fillRect(x, y, 2, 2);
+        w.Area.setHelpTag("Bridge");
+    };
+    w.show();
+    Gui::idle(50);
+    Gui::mouseMove(w.Area, 5, 6, false);
+    Gui::idle(50);
+    EXPECT_EQ(w.Area.helpTag(), "Bridge");
+    PicturePtr shot = w.Area.snapshot();
+    EXPECT_EQ(shot->pixel(6, 7), rgb(255, 0, 0));
+    EXPECT_EQ(shot->pixel(20, 20), rgb(0, 255, 0));
 }
 
 } // namespace

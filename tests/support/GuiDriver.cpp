@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QTimer>
 
 namespace {
 
@@ -65,6 +67,37 @@ void mouseUp(Control& c, int x, int y) {
 void click(Control& c, int x, int y, Button b, bool ctrl) {
     mouseDown(c, x, y, b, ctrl);
     send(widgetOf(c), QEvent::MouseButtonRelease, {x, y}, qtButton(b), Qt::NoButton);
+}
+
+void idle(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void mouseLeave(Control& c) {
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(widgetOf(c), &e);
+}
+
+void whileModal(std::function<void()> steps) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, steps = std::move(steps)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->deleteLater();
+        poll->stop();
+        steps();
+        modal->close();
+    });
+    poll->start(0);
+}
+
+void mouseUpOnModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    send(modal, QEvent::MouseButtonRelease, modal->rect().center(), Qt::LeftButton, Qt::NoButton);
 }
 
 void doubleClick(Control& c, int x, int y) {

@@ -3,6 +3,7 @@
 #include "platform/ListBox.h"
 #include "platform/MenuItem.h"
 #include "platform/Window.h"
+#include <functional>
 #include <string>
 
 // Acts as the user on real widgets: mouse events, clicks on headings and disclosure arrows,
@@ -14,6 +15,15 @@ void mouseDown(Control& c, int x, int y, Button b = Button::Left, bool ctrl = fa
 void mouseMove(Control& c, int x, int y, bool pressed);
 void mouseUp(Control& c, int x, int y);
 void click(Control& c, int x, int y, Button b = Button::Left, bool ctrl = false);
+// Lets the event loop run for a while, as it does while the program waits for the user.
+void idle(int ms);
+// The pointer leaves the control.
+void mouseLeave(Control& c);
+// Runs steps inside the event loop of the next modal window (a message box that a handler
+// opens) once it is shown, then closes that window.
+void whileModal(std::function<void()> steps);
+// A release of the left button on the modal window that is open.
+void mouseUpOnModal();
 // Two quick clicks: the second press reaches the widget as a double click.
 void doubleClick(Control& c, int x, int y);
 // Whether a click at the control's centre reaches it rather than a control stacked over it.

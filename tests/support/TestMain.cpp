@@ -1,21 +1,9 @@
-#include "mainwindow/MenuBar1.h"
-#include "platform/Application.h"
-#include "platform/Window.h"
-#include "support/TestReset.h"
-#include <QApplication>
+#include "support/TestProgram.h"
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 // Every test program runs with one offscreen QApplication: pictures, fonts and widgets need it.
+// The real-input program (tests/realinput) has a main of its own that starts an X display.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qtApp(argc, argv);
-    // Each test starts without windows and with an application that registered nothing.
-    TestReset::add([] {
-        Window::destroyAll();
-        Application::reset();
-        MenuBar1::reset();
-    });
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return runTestProgram(argc, argv);
 }

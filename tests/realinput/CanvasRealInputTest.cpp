@@ -1,0 +1,88 @@
+#include "platform/Canvas.h"
+#include "platform/QtHost.h"
+#include "support/AppTest.h"
+#include "support/RealInput.h"
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+class CanvasWindow : public Window, public WindowInstance<CanvasWindow> {
+  public:
+    CanvasWindow() {
+        WindowLayout l;
+        l.title = "Canvas";
+        l.width = 200;
+        l.height = 150;
+        applyLayout(l);
+        Area.setBounds(20, 20, 160, 110);
+    }
+    Canvas Area{*this};
+};
+
+using CanvasRealInputTest = AppTest;
+
+// The events a canvas raised, in order: "down 5,6", "drag 7,8", "up 7,8", "move 9,9".
+struct EventLog {
+    explicit EventLog(Canvas& c) {
+        c.MouseDown = [this](int32_t x, int32_t y) {
+            add("down", x, y);
+            return true;
+        };
+        c.MouseDrag = [this](int32_t x, int32_t y) { add("drag", x, y); };
+        c.MouseUp = [this](int32_t x, int32_t y) { add("up", x, y); };
+        c.MouseMove = [this](int32_t x, int32_t y) { add("move", x, y); };
+    }
+    void add(const char* what, int32_t x, int32_t y) {
+        events.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y));
+    }
+    bool has(const std::string& e) const {
+        return std::find(events.begin(), events.end(), e) != events.end();
+    }
+    std::vector<std::string> events;
+};
+
+TEST_F(CanvasRealInputTest, PressDragReleaseAndHoverReachTheCanvas) {
+    CanvasWindow& w = CanvasWindow::instance();
+    EventLog log(w.Area);
+    RealInput::showExposed(w);
+    RealInput::moveTo(w.Area, 10, 10);
+    RealInput::press();
+    ASSERT_TRUE(RealInput::waitFor([&] { return log.has("down 10,10"); }));
+    RealInput::moveTo(w.Area, 30, 40);
+    RealInput::release();
+    ASSERT_TRUE(RealInput::waitFor([&] { return log.has("up 30,40"); }));
+    EXPECT_TRUE(log.has("drag 30,40"));
+    log.events.clear();
+    RealInput::moveTo(w.Area, 50, 60);
+    ASSERT_TRUE(RealInput::waitFor([&] { return log.has("move 50,60"); }));
+    EXPECT_EQ(log.events, std::vector<std::string>{"move 50,60"});
+}
+
+// A press whose handler opens a message box: the release goes to the box, and the capture must
+// end with it, or every later hover would be taken for a drag.
+TEST_F(CanvasRealInputTest, PressThatOpensAMessageBoxEndsWithTheReleaseThere) {
+    CanvasWindow& w = CanvasWindow::instance();
+    EventLog log(w.Area);
+    w.Area.MouseDown = [&](int32_t x, int32_t y) {
+        log.add("down", x, y);
+        QtHost(nullptr).messageBox("Stop");
+        return true;
+    };
+    RealInput::showExposed(w);
+    RealInput::moveTo(w.Area, 10, 10);
+    RealInput::whileModal([] {
+        RealInput::release();
+        RealInput::key("Return");
+    });
+    RealInput::press();
+    ASSERT_TRUE(RealInput::waitFor([&] { return log.has("down 10,10"); }));
+    log.events.clear();
+    RealInput::moveTo(w.Area, 50, 60);
+    ASSERT_TRUE(RealInput::waitFor([&] { return !log.events.empty(); }));
+    RealInput::moveTo(w.Area, 70, 80);
+    RealInput::settle();
+    EXPECT_EQ(log.events, (std::vector<std::string>{"move 50,60", "move 70,80"}));
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "basedata/PictureResources.h"
+#include "requisitionmodel/PoolColumns.h"
+#include "requisitionmodel/RequisitionFixture.h"
+
+namespace {
+
+constexpr Color Untouched = rgb(1, 2, 3);
+
+// Paints one cell of the pool list into a picture of the cell's size, as the list does.
+class PoolPaintingTest : public RequisitionTest {
+  protected:
+    struct Cell {
+        std::unique_ptr<Picture> picture;
+        Graphics* g;
+        Color at(int32_t x, int32_t y) const { return picture->pixel(x, y) & 0xFFFFFF; }
+        // Leftmost column holding a pixel of that colour; -1 when there is none.
+        int32_t leftmost(Color c) const {
+            for (int32_t x = 0; x < picture->width(); ++x)
+                for (int32_t y = 0; y < picture->height(); ++y)
+                    if (at(x, y) == c)
+                        return x;
+            return -1;
+        }
+    };
+    Cell paint(int32_t row, int32_t column, bool text = false) {
+        const int32_t width = window().ListBoxPool.columnWidth(column);
+        Cell c{std::make_unique<Picture>(width, 25), nullptr};
+        c.g = &c.picture->graphics();
+        c.g->setForeColor(Untouched);
+        c.g->fillRect(0, 0, width, 25);
+        const bool painted = text ? window().ListBoxPool_CellTextPaint(*c.g, row, column, 0, 0)
+                                  : window().ListBoxPool_CellBackgroundPaint(*c.g, row, column);
+        EXPECT_TRUE(painted);
+        return c;
+    }
+    int32_t groupRow(const std::string& code) {
+        ListBox& pool = window().ListBoxPool;
+        for (int32_t r = 0; r < pool.rowCount(); ++r)
+            if (pool.cell(r, PoolColumnClass) == " " + code)
+                return r;
+        return -1;
+    }
+};
+
+TEST_F(PoolPaintingTest, NationBarsTakeTheirColoursFromTheCodeOrTheSide) {
+    NationClass& ca = *a().gMainFourNations[10];
+    ca.ID = "CA";
+    ca.Side = SideBlue;
+    NationClass& hu = *a().gMainFourNations[11];
+    hu.ID = "HU";
+    hu.Side = SideRed;
+    a().gMainFourNations[0]->Side = SideRed; // the fixed pairs go by the code alone
+    teams({{0, "GE"}, {1, "us"}, {2, "BR"}, {3, "PO"}, {4, "CA"}, {5, "HU"}, {6, "ZZ"}, {7, "RU"}});
+    struct Case {
+        const char* code;
+        Color fill, outline;
+    };
+    const std::vector<Case> cases = {
+        {"GE", rgb(0xFB, 0x77, 0x77), rgb(0xFB, 0x0A, 0x0A)},
+        {"US", rgb(0xFB, 0xA2, 0x23), rgb(0xCF, 0x8F, 0x03)},
+        {"BR", rgb(0x98, 0xC9, 0xFF), rgb(0x03, 0x78, 0xFD)},
+        {"PO", rgb(0xAA, 0xEC, 0x76), rgb(0x50, 0x6E, 0x38)},
+        {"CA", rgb(0x5E, 0x60, 0xFD), rgb(0x08, 0x09, 0x57)},
+        {"HU", rgb(0xFB, 0x9A, 0x76), rgb(0xFB, 0x0A, 0x0A)},
+        {"ZZ", rgb(0xC8, 0x76, 0xFB), rgb(0x43, 0x0D, 0x64)},
+        {"RU", rgb(0xC8, 0x76, 0xFB), rgb(0x43, 0x0D, 0x64)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const int32_t row = groupRow(c.code);
+        ASSERT_GE(row, 0);
+        Cell left = paint(row, PoolColumnTeam);
+        EXPECT_EQ(left.at(120, 0), Untouched);
+        EXPECT_EQ(left.at(120, 1), c.outline);
+        EXPECT_EQ(left.at(120, 12), c.fill);
+        EXPECT_EQ(left.at(120, 23), c.outline);
+        EXPECT_EQ(left.at(1, 12), c.outline);
+        // Open to the right: the bar runs on into the next cell without an edge.
+        EXPECT_EQ(left.at(248, 12), c.fill);
+        EXPECT_EQ(left.at(249, 12), c.fill);
+        EXPECT_EQ(left.at(249, 1), c.outline);
+        Cell right = paint(row, PoolColumnValue);
+        EXPECT_EQ(right.at(0, 12), c.fill);
+        EXPECT_EQ(right.at(0, 1), c.outline);
+        EXPECT_EQ(right.at(0, 23), c.outline);
+        EXPECT_EQ(right.at(38, 12), c.outline);
+        EXPECT_EQ(right.at(39, 12), Untouched);
+        for (int32_t column : {0, 3, 4, 5, 6, 7})
+            EXPECT_EQ(paint(row, column).leftmost(Untouched), 0) << column;
+    }
+}
+
+TEST_F(PoolPaintingTest, TheNationsFlagStandsAtTheLeftOfTheBar) {
+    teams({{0, "GE"}, {1, "ZZ"}, {2, "Q"}});
+    PicturePtr flag = flagGE();
+    ASSERT_TRUE(flag);
+    Cell ge = paint(groupRow("GE"), PoolColumnTeam);
+    for (auto [x, y] : {std::pair{0, 0}, {3, 2}, {flag->width() - 1, flag->height() - 1}})
+        EXPECT_EQ(ge.at(4 + x, 4 + y), flag->pixel(x, y) & 0xFFFFFF) << x << "," << y;
+
+    // "ZZ" was registered without a flag; a one-letter code matches no entry.
+    const Color zzFill = rgb(0xC8, 0x76, 0xFB);
+    EXPECT_EQ(paint(groupRow("ZZ"), PoolColumnTeam).at(6, 6), zzFill);
+    EXPECT_EQ(paint(groupRow("Q"), PoolColumnTeam).at(6, 6), zzFill);
+}
+
+TEST_F(PoolPaintingTest, TeamRowsAlternateTheirShadesAndShowTheSelection) {
+    teams({{0, "US"}, {1, "US"}, {2, "US"}});
+    ListBox& pool = window().ListBoxPool;
+    pool.setExpanded(0, true);
+    pool.setListIndex(3);
+    struct Case {
+        int32_t row;
+        Color shade, text;
+    };
+    for (const Case& c : {Case{1, rgb(0xFF, 0xFF, 0xFF), rgb(0x10, 0x10, 0x10)},
+                          Case{2, rgb(0xF0, 0xF0, 0xF0), rgb(0x10, 0x10, 0x10)},
+                          Case{3, rgb(0x4D, 0x66, 0xF0), rgb(0xF0, 0xF0, 0xF0)}}) {
+        SCOPED_TRACE(c.row);
+        Cell name = paint(c.row, PoolColumnTeam);
+        EXPECT_EQ(name.at(0, 0), pool.rowPicture(c.row)->pixel(0, 0) & 0xFFFFFF);
+        EXPECT_EQ(name.at(39, 24), pool.rowPicture(c.row)->pixel(39, 24) & 0xFFFFFF);
+        EXPECT_EQ(name.at(40, 0), c.shade);
+        EXPECT_EQ(name.at(249, 24), c.shade);
+        for (int32_t column : {0, 2, 7}) {
+            Cell other = paint(c.row, column);
+            EXPECT_EQ(other.leftmost(Untouched), -1) << column;
+            EXPECT_EQ(other.at(0, 0), c.shade) << column;
+        }
+        Cell text = paint(c.row, PoolColumnTeam, true);
+        EXPECT_EQ(text.g->foreColor(), c.text);
+        EXPECT_FALSE(text.g->bold());
+    }
+}
+
+TEST_F(PoolPaintingTest, TextsStandAtTheirPlacesInTheirWeights) {
+    teams({{0, "US"}, {1, "US", 0, 0, 100}});
+    ListBox& pool = window().ListBoxPool;
+    pool.setExpanded(0, true);
+    struct Case {
+        int32_t row, column;
+        bool bold;
+        int32_t x;
+    };
+    for (const Case& c :
+         {Case{0, PoolColumnTeam, true, 30}, Case{0, PoolColumnNationality, false, 20},
+          Case{1, PoolColumnTeam, false, 45}, Case{1, PoolColumnValue, false, 20}}) {
+        SCOPED_TRACE(std::to_string(c.row) + "/" + std::to_string(c.column));
+        Cell text = paint(c.row, c.column, true);
+        EXPECT_EQ(text.g->bold(), c.bold);
+        EXPECT_EQ(text.g->foreColor(), rgb(0x10, 0x10, 0x10));
+        // Ink starts at the text's x, after a leading blank or a glyph's side bearing.
+        int32_t first = -1;
+        for (int32_t x = 0; x < text.picture->width() && first < 0; ++x)
+            for (int32_t y = 0; y < 25; ++y)
+                if (text.at(x, y) != Untouched) {
+                    first = x;
+                    break;
+                }
+        EXPECT_GE(first, c.x);
+        EXPECT_LE(first, c.x + 6);
+    }
+    // The group label loses its blank and code: "Infantry Army" is what shows.
+    Cell label = paint(0, PoolColumnTeam, true);
+    Picture expected(250, 25);
+    expected.graphics().setForeColor(Untouched);
+    expected.graphics().fillRect(0, 0, 250, 25);
+    expected.graphics().setTextSize(label.g->textSize());
+    expected.graphics().setBold(true);
+    expected.graphics().setForeColor(rgb(0x10, 0x10, 0x10));
+    expected.graphics().drawString(" Infantry Army", 30, 18);
+    for (int32_t y = 0; y < 25; ++y)
+        for (int32_t x = 0; x < 250; ++x)
+            ASSERT_EQ(label.at(x, y), expected.pixel(x, y) & 0xFFFFFF) << x << "," << y;
+}
+
+TEST_F(PoolPaintingTest, RowsPastTheListPaintNothing) {
+    teams({{0, "US"}});
+    for (int32_t row : {1, 5, -1}) {
+        EXPECT_EQ(paint(row, PoolColumnTeam).leftmost(Untouched), 0);
+        EXPECT_EQ(paint(row, PoolColumnTeam, true).leftmost(Untouched), 0);
+    }
+}
+
+} // namespace

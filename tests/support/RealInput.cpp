@@ -1,0 +1,102 @@
+#include "support/RealInput.h"
+#include "platform/ControlImpl.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+void xdotool(const QStringList& args) {
+    QProcess p;
+    p.start("xdotool", args);
+    if (!p.waitForFinished(5000) || p.exitCode() != 0)
+        ADD_FAILURE() << "xdotool " << args.join(' ').toStdString()
+                      << " failed: " << p.readAllStandardError().toStdString();
+}
+
+bool exposedAndActive(QWidget* top) {
+    QWindow* handle = top->windowHandle();
+    return handle && handle->isExposed() && top->isActiveWindow();
+}
+
+} // namespace
+
+namespace RealInput {
+
+void showExposed(Window& w) {
+    w.show();
+    QWidget* top = topLevelWidget(w);
+    top->raise();
+    top->activateWindow();
+    if (!waitFor([top] { return exposedAndActive(top); }))
+        ADD_FAILURE() << "window not exposed and active: " << w.title();
+    // The first expose may come before the position the server settled on reaches Qt.
+    settle(50);
+}
+
+void moveTo(Control& c, int x, int y) {
+    QPoint p = c.impl().widget->mapToGlobal(QPoint(x, y));
+    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
+}
+
+void press(int button) {
+    xdotool({"mousedown", QString::number(button)});
+}
+
+void release(int button) {
+    xdotool({"mouseup", QString::number(button)});
+}
+
+void click(int button) {
+    xdotool({"click", QString::number(button)});
+}
+
+void key(const std::string& keys) {
+    xdotool({"key", QString::fromStdString(keys)});
+}
+
+void type(const std::string& text) {
+    xdotool({"type", "--delay", "1", QString::fromStdString(text)});
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void settle(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void whileModal(std::function<void()> steps) {
+    auto* poll = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, steps = std::move(steps)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        bool ready = modal && exposedAndActive(modal);
+        if (!ready && clock->elapsed() < 5000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (ready)
+            steps();
+        else
+            ADD_FAILURE() << "no modal window came up";
+    });
+    poll->start(10);
+}
+
+} // namespace RealInput

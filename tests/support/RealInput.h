@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/Control.h"
+#include "platform/Window.h"
+#include <functional>
+#include <string>
+
+// Real X input, for the few tests whose behaviour depends on modality, pointer grabs, focus or
+// exposure; everything else is tested offscreen with GuiDriver.
+//
+// Such tests go into tests/realinput/. That program has its own main: it starts a private Xvfb
+// (XvfbServer, display number chosen by the server) and runs Qt on it with the xcb platform.
+// ctest runs each test in its own process, so each test gets a fresh display. There is no
+// window manager: windows are placed where Qt puts them, and activate() gives the keyboard.
+//
+//   TEST_F(SomeAppTest, ...) {
+//       MyWindow& w = MyWindow::instance();
+//       RealInput::showExposed(w);               // mapped, exposed, active, at its place
+//       RealInput::moveTo(w.Map, 10, 20);        // the pointer to a point of a control
+//       RealInput::press();                      // left button; release(), click(), key("ctrl+s")
+//       ASSERT_TRUE(RealInput::waitFor([&] { return downs == 1; }));
+//   }
+//
+// Input goes through xdotool to the X server and reaches Qt as a user's does. The calls return
+// once the server has it, before Qt has handled it: wait for what the input should cause with
+// waitFor(), or let events run with settle() to check that something does not happen.
+// A handler that opens a modal window (message box, dialog) runs its own event loop; steps to
+// take while it is open (release the button, press Return) are given to whileModal() first.
+namespace RealInput {
+
+// Shows the window and waits until it is exposed and active.
+void showExposed(Window& w);
+// Moves the pointer to x, y of the control (its own coordinates).
+void moveTo(Control& c, int x, int y);
+void press(int button = 1);
+void release(int button = 1);
+void click(int button = 1);
+// Keys in xdotool's notation: "Return", "Escape", "ctrl+s".
+void key(const std::string& keys);
+void type(const std::string& text);
+
+// Handles events until done() is true; false after the timeout.
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000);
+// Handles events for a while.
+void settle(int ms = 150);
+// Runs steps once, inside the event loop of the next modal window, as soon as it is exposed.
+void whileModal(std::function<void()> steps);
+
+} // namespace RealInput
