@@ -79,6 +79,12 @@ class MapPixels {
     std::vector<uint32_t*> rows_;
 };
 
+// Cleared as a paint of the canvas starts: no pixel of its own, the background shows.
+void clearToBackground(Picture& retained) {
+    for (int32_t y = 0; y < retained.height(); ++y)
+        std::fill_n(retained.scanLine(y), retained.width(), 0u);
+}
+
 bool strictlyInsideCell(int32_t px, int32_t py, int64_t x, int64_t y, int64_t s) {
     return x * s < px && px < (x + 1) * s && y * s < py && py < (y + 1) * s;
 }
@@ -127,7 +133,7 @@ void WindowRozuruRidiv::DrawOVMOnto(Canvas& target, int32_t side, int32_t mouseX
     const int32_t s = mySquareSize;
     Graphics& canvas = target.graphics();
     if (clearFirst)
-        canvas.clearRect(0, 0, target.width(), target.height());
+        clearToBackground(canvas.target());
     // Without a square size of 1 or more the map has no geometry to draw.
     if (s <= 0 || myOVMWidth <= 0 || myOVMHeight <= 0)
         return;

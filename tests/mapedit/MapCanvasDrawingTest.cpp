@@ -137,6 +137,7 @@ TEST_F(MapCanvasDrawingTest, PointerOnALocationNamesItAndSelectsItsRow) {
 }
 
 TEST_F(MapCanvasDrawingTest, PaintDrawsItsOwnCanvasFromBlankAndNothingWithoutAMap) {
+    const Color background = w().CanvasOVM[0].snapshot()->pixel(0, 0);
     battleOn(64, 40);
     w().myXDeploy = -1;
     w().CanvasOVMRePaint(0, -1, -1, true);
@@ -145,24 +146,26 @@ TEST_F(MapCanvasDrawingTest, PaintDrawsItsOwnCanvasFromBlankAndNothingWithoutAMa
 
     // The hidden Red canvas, painted, shows the Red zones though the Blue tab is shown.
     ASSERT_EQ(w().TabPanelOVM.value(), 0);
+    w().CanvasOVM[1].refresh();
     PicturePtr red = w().CanvasOVM[1].snapshot();
     EXPECT_EQ(red->pixel(117 + 2 * 18 + 6, 5 + 2 * 18 + 6), AxisColour);
 
     // A paint of the Blue canvas leaves nothing of the larger map drawn before.
+    w().CanvasOVM[0].refresh();
     PicturePtr blue = w().CanvasOVM[0].snapshot();
-    EXPECT_NE(blue->pixel(9 + 9 * 3, 5 + 100), GridColour);
+    EXPECT_EQ(blue->pixel(9, 5 + 100), background);
     EXPECT_EQ(blue->pixel(117, 5 + 100), GridColour);
 
-    // After New there is no map: the canvas paints blank.
-    const Color empty = w().CanvasOVM[0].snapshot()->pixel(0, 0);
+    // After New there is no map: the refreshed canvas is blank.
     auto fresh = std::make_shared<BattleClass>();
     fresh->Init();
     w().myBattle = fresh;
     w().InitWindowToBattle();
+    w().CanvasOVM[0].refresh();
     PicturePtr after = w().CanvasOVM[0].snapshot();
     for (int32_t y = 0; y < after->height(); y += 7)
         for (int32_t x = 0; x < after->width(); x += 7)
-            ASSERT_EQ(after->pixel(x, y), empty) << x << "," << y;
+            ASSERT_EQ(after->pixel(x, y), background) << x << "," << y;
 }
 
 TEST_F(MapCanvasDrawingTest, ClearFirstDecidesWhetherAnEarlierLargerMapStays) {
@@ -173,8 +176,9 @@ TEST_F(MapCanvasDrawingTest, ClearFirstDecidesWhetherAnEarlierLargerMapStays) {
     w().CanvasOVMRePaint(0, -1, -1, false);
     EXPECT_EQ(g.pixel(9, 100), GridColour);
     w().CanvasOVMRePaint(0, -1, -1, true);
-    EXPECT_NE(g.pixel(9, 100), GridColour);
-    EXPECT_EQ(g.pixel(117, 100), GridColour);
+    PicturePtr shown = w().CanvasOVM[0].snapshot();
+    EXPECT_EQ(shown->pixel(9, 100), shown->pixel(0, 0));
+    EXPECT_EQ(shown->pixel(117, 100), GridColour);
 }
 
 TEST_F(MapCanvasDrawingTest, LocationsAndCursorFarOffTheMapDrawNothingAndEnd) {
