@@ -79,8 +79,53 @@ class WindowRozuruRidiv : public Window, public WindowInstance<WindowRozuruRidiv
     WindowRozuruRidiv();
 
     // --- Battle into the form and back, side names, opening --------------------------
+    void Event_Open();
+    void InitMapNumberEditField();
+    void InitListBoxTeams(int32_t side);
+    void InitNationButtonsAndTexts();
+    void ToggleModdingFeatures(bool on);
+    void PrepareForSaving();
 
     // --- Team lists, victory-location list, edit modes and field events --------------
+    void InitListBoxVL();
+    void ReArrangeVLsToListBox();
+    // Binds the events of the lists, side panels, edit modes and fields to their handlers.
+    void BindListAndFieldEvents();
+
+    bool ListBoxInfTeams_CellClick(int32_t side, int32_t row, int32_t column, int32_t x, int32_t y);
+    bool ListBoxInfTeams_CellBackgroundPaint(int32_t side, Graphics& g, int32_t row,
+                                             int32_t column);
+    bool ListBoxSupTeams_CellClick(int32_t side, int32_t row, int32_t column, int32_t x, int32_t y);
+    bool ListBoxSupTeams_CellBackgroundPaint(int32_t side, Graphics& g, int32_t row,
+                                             int32_t column);
+    bool StaticTextAlliedTeams_MouseDown(int32_t x, int32_t y);
+    bool StaticTextAxisTeams_MouseDown(int32_t x, int32_t y);
+    bool CanvasNationButton_MouseDown(int32_t side, int32_t x, int32_t y);
+    void EditFieldRequisition_TextChange(int32_t side);
+
+    bool ListBoxVL_HeaderPressed(int32_t column);
+    bool ListBoxVL_DragReorderRows(int32_t newPosition, int32_t parentRow);
+    void ListBoxVL_CellTextChange(int32_t row, int32_t column);
+    bool ListBoxVL_CellClick(int32_t row, int32_t column, int32_t x, int32_t y);
+    bool ListBoxVL_CellBackgroundPaint(Graphics& g, int32_t row, int32_t column);
+    bool ListBoxVL_CellTextPaint(Graphics& g, int32_t row, int32_t column, int32_t x, int32_t y);
+
+    bool GroupBoxEditModes_MouseDown(int32_t x, int32_t y);
+    bool GroupBoxBattle_MouseDown(int32_t x, int32_t y);
+    bool GroupBoxScenario_MouseDown(int32_t x, int32_t y);
+    void RadioButtonEditModeVL_Action();
+    void RadioButtonEditModeDeployment_Action();
+    void RadioButtonTeamDeployment_Action();
+    void PopupMenuEditDeployment_Change();
+    void EditFieldMapNumber_TextChange();
+    void EditFieldBatName_TextChange();
+    void EditFieldBatDesc_TextChange();
+    void EditFieldOOByy_TextChange();
+    void EditFieldOOBmm_TextChange();
+    void EditFieldOOBdd_TextChange();
+    void EditFieldOOBhh_TextChange();
+    void EditFieldBridgeBlowTime_TextChange();
+    void PopupMenuInitialsetup_Change();
 
     // --- Map canvas geometry, drawing and click editing ------------------------------
     void InitOVMtoMapDimensions(bool askFile);
@@ -95,11 +140,11 @@ class WindowRozuruRidiv : public Window, public WindowInstance<WindowRozuruRidiv
     void CanvasOVM_MouseMove(int32_t side, int32_t x, int32_t y);
     void CanvasOVM_Paint(int32_t side);
     void BindMapCanvasEvents();
+    void ListBoxInfTeams_DoubleClick(int32_t side);
+    void ListBoxSupTeams_DoubleClick(int32_t side);
     // The map of the given side's mesh drawn onto one canvas (the shown one, or the one
     // being painted).
-    void DrawOVMOnto(Canvas& target, int32_t side, int32_t mouseX, int32_t mouseY,
-                     bool clearFirst);
-
+    void DrawOVMOnto(Canvas& target, int32_t side, int32_t mouseX, int32_t mouseY, bool clearFirst);
 
     // --- Battle loads and saves, menu commands and their enabling --------------------
     // The requisition window on that side's tab, its rosters loaded from this battle.

@@ -47,7 +47,9 @@ void teamList(ListBox& list, Control& parent, const char* firstHeading, int32_t 
 WindowRozuruRidiv::WindowRozuruRidiv() {
     Layout();
     CreateControls();
+    BindListAndFieldEvents();
     BindMapCanvasEvents();
+    Open = [this] { Event_Open(); };
     // The main window's menu bar is the application's: closing it ends the program as Quit does.
     Zevor = [] { Application::quit(); };
 }

@@ -14,8 +14,9 @@ QFont fontOf(const std::string& family, int32_t size, bool bold) {
     QFont f;
     if (!family.empty())
         f.setFamily(QString::fromLatin1(family.c_str()));
-    if (size > 0)
-        f.setPointSize(size);
+    // Sizes are pixels, as for the controls' fonts: a text drawn here at a list's or label's
+    // size is the size of that control's own text.
+    f.setPixelSize(size > 0 ? size : 12);
     f.setBold(bold);
     return f;
 }

@@ -49,6 +49,10 @@ void ListBox::setHasHeading(bool on) {
     view_->tree->setHeaderHidden(!on);
 }
 
+bool ListBox::hasHeading() const {
+    return !view_->tree->isHeaderHidden();
+}
+
 void ListBox::setColumnWidths(const std::vector<int32_t>& widths) {
     if (static_cast<int32_t>(widths.size()) > columnCount())
         setColumnCount(static_cast<int32_t>(widths.size()));
@@ -104,7 +108,7 @@ void ListBox::setDefaultRowHeight(int32_t height) {
 
 void ListBox::setHierarchical(bool on) {
     hierarchical_ = on;
-    view_->tree->setRootIsDecorated(on);
+    view_->tree->viewport()->update();
 }
 
 // --- Tree navigation -------------------------------------------------------------------
@@ -219,10 +223,20 @@ void ListBox::removeRow(int32_t row) {
     std::vector<int32_t> siblings = childrenOf(parent);
     int inParent =
         static_cast<int>(std::find(siblings.begin(), siblings.end(), row) - siblings.begin());
+    // The view would hand the selection to a neighbour; the list's selection either stays on
+    // its row or, when that row goes, becomes none.
+    int32_t selected = listIndex();
+    uint64_t selectedId = selected >= 0 ? rowAt(selected).id : 0;
+    bool selectionGoes = selected >= row && selected < endOfSubtree(row);
+    view_->tree->quiet = true;
     view_->model->beginRemove(parent, inParent);
     rows_.erase(rows_.begin() + row, rows_.begin() + endOfSubtree(row));
     reindex();
     view_->model->endRemove();
+    view_->tree->quiet = false;
+    view_->selectQuietly(selectionGoes ? -1 : rowOfId(selectedId));
+    if (selectionGoes && Change)
+        Change();
 }
 
 void ListBox::removeAllRows() {
@@ -319,14 +333,9 @@ void ListBox::changeExpanded(int32_t row, bool on) {
         expandingId_ = outer;
         return;
     }
+    // The handler removes the children it wants gone; the list drops none by itself.
     if (CollapseRow)
         CollapseRow(row);
-    // The handler may have removed the children itself; whatever is left goes now.
-    int32_t at = rowOfId(id);
-    if (at < 0)
-        return;
-    for (int32_t child = endOfSubtree(at) - 1; child > at; child = endOfSubtree(at) - 1)
-        removeRow(child);
 }
 
 // --- Selection -------------------------------------------------------------------------

@@ -22,11 +22,15 @@ class ListBox : public Control {
     void setHeadings(const std::vector<std::string>& headings);
     std::string heading(int32_t column) const;
     void setHasHeading(bool on);
+    bool hasHeading() const;
     void setColumnWidths(const std::vector<int32_t>& widths);
     int32_t columnWidth(int32_t column) const;
     void setColumnAlignment(int32_t column, TextAlign align);
     TextAlign columnAlignment(int32_t column) const;
-    // The user edits the cells of an editable column in place (a click on the selected row).
+    // The user edits the cells of an editable column in place: a click on the selected row
+    // opens the editor once no double click follows. An open editor hands its text to the cell
+    // before anything else of the window is handled: a click anywhere, a menu or shortcut,
+    // closing the window.
     void setColumnEditable(int32_t column, bool on);
     bool columnEditable(int32_t column) const;
 
@@ -44,7 +48,8 @@ class ListBox : public Control {
     void addRow(const std::vector<std::string>& cells);
     void addFolder(const std::string& text);
     void insertRow(int32_t row, const std::string& text);
-    // Removes the row with its children.
+    // Removes the row with its children. When the selected row goes, no row stays selected and
+    // Change runs once; otherwise the selection stays on its row.
     void removeRow(int32_t row);
     void removeAllRows();
     int32_t rowCount() const { return static_cast<int32_t>(rows_.size()); }
@@ -61,8 +66,9 @@ class ListBox : public Control {
     bool isFolder(int32_t row) const;
     int32_t depth(int32_t row) const;
     bool expanded(int32_t row) const;
-    // As a click on the row's disclosure arrow: ExpandRow lets the handler add the children;
-    // CollapseRow runs before the list removes the children still there.
+    // As a click on the row's disclosure arrow: ExpandRow lets the handler add the children,
+    // CollapseRow lets it remove them. The list itself adds and removes no rows; children that
+    // a collapse handler keeps stay in the rows, hidden under their folder.
     void setExpanded(int32_t row, bool on);
 
     // Single selection; -1 for none. Change follows every change of the selection.
@@ -86,14 +92,21 @@ class ListBox : public Control {
 
     std::function<void()> Change;
     std::function<void()> DoubleClick;
+    // Runs before the list selects the row or starts editing the cell; true keeps the list from
+    // doing either. A contextual click (right button, Ctrl+click) runs it and selects nothing.
     std::function<bool(int32_t row, int32_t column, int32_t x, int32_t y)> CellClick;
     std::function<void(int32_t row, int32_t column)> CellTextChange;
     std::function<bool(int32_t column)> HeaderPressed;
     std::function<bool(int32_t newPosition, int32_t parentRow)> DragReorderRows;
     std::function<void(int32_t row)> ExpandRow;
     std::function<void(int32_t row)> CollapseRow;
-    // The drawing context's origin is the cell's top left corner and its size the cell's.
-    // What a handler draws stays visible; true suppresses the list's own drawing of the cell.
+    // The drawing context's origin is the cell's top left corner and its size the cell's: the
+    // column's whole width, in column 0 too whatever the row's depth. What a handler draws
+    // stays visible; true means the list draws nothing of its own in the cell (background and
+    // selection highlight, or text and row picture). A background is asked also for the rows
+    // below the last one. CellTextPaint gets the place where the list draws the cell's text
+    // (x, and y the baseline) for the column's alignment; a Graphics text of the list's text
+    // size lands exactly on the list's own text.
     std::function<bool(Graphics& g, int32_t row, int32_t column)> CellBackgroundPaint;
     std::function<bool(Graphics& g, int32_t row, int32_t column, int32_t x, int32_t y)>
         CellTextPaint;

@@ -1,152 +1,87 @@
 #include "platform/ListBoxView.h"
 #include "platform/ControlImpl.h"
-#include "platform/Graphics.h"
-#include "platform/PictureImpl.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
-Qt::Alignment alignmentOf(TextAlign a) {
-    switch (a) {
-    case TextAlign::Center:
-        return Qt::AlignHCenter;
-    case TextAlign::Right:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignLeft;
-    }
+// Pixels a level of folders indents column 0, and the width of a folder's disclosure arrow.
+constexpr int Indentation = 12;
+constexpr int ArrowWidth = 12;
+
+bool isContextual(const QMouseEvent* e) {
+    return e->button() == Qt::RightButton ||
+           (e->button() == Qt::LeftButton && e->modifiers().testFlag(Qt::ControlModifier));
 }
 
-// A cell-sized transparent picture for a paint handler to draw into.
-std::unique_ptr<Picture> cellPicture(const QRect& r, const ListBox& list) {
-    auto pic = std::make_unique<Picture>(std::max(1, r.width()), std::max(1, r.height()));
-    pic->impl().image.fill(Qt::transparent);
-    pic->graphics().setTextSize(list.textSize());
-    return pic;
+bool inside(const QObject* object, const QWidget* ancestor) {
+    for (const QObject* o = object; o; o = o->parent())
+        if (o == ancestor)
+            return true;
+    return false;
 }
+
+// While a cell editor is open, whatever the user does next starts by committing the edit:
+// a click anywhere outside the editor (also on controls that take no focus, such as a
+// canvas), a menu opening or a shortcut, closing the window.
+class EditorCommitFilter : public QObject {
+  public:
+    explicit EditorCommitFilter(ListBoxTree& tree) : tree_(tree) {}
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override {
+        QWidget* editor = tree_.openEditor();
+        if (!editor || inside(receiver, editor))
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+            // The press reaches the window system's window before the widget under it.
+            if (receiver->isWidgetType())
+                tree_.commitOpenEditor();
+            break;
+        case QEvent::Shortcut:
+            tree_.commitOpenEditor();
+            break;
+        case QEvent::Show:
+            if (qobject_cast<QMenu*>(receiver))
+                tree_.commitOpenEditor();
+            break;
+        case QEvent::Close:
+            if (receiver == tree_.window())
+                tree_.commitOpenEditor();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    ListBoxTree& tree_;
+};
 
 } // namespace
 
-// --- Model -----------------------------------------------------------------------------
-
-QModelIndex ListBoxModel::indexOfRow(int32_t row, int column) const {
-    if (row < 0 || row >= list.rowCount())
-        return {};
-    std::vector<int32_t> siblings = list.childrenOf(list.parentRow(row));
-    int position =
-        static_cast<int>(std::find(siblings.begin(), siblings.end(), row) - siblings.begin());
-    return createIndex(position, column, static_cast<quintptr>(list.rowAt(row).id));
-}
-
-int32_t ListBoxModel::rowOfIndex(const QModelIndex& index) const {
-    return index.isValid() ? list.rowOfId(static_cast<uint64_t>(index.internalId())) : -1;
-}
-
-QModelIndex ListBoxModel::index(int row, int column, const QModelIndex& parent) const {
-    if (column < 0 || column >= list.columnCount() || (parent.isValid() && parent.column() != 0))
-        return {};
-    std::vector<int32_t> kids = list.childrenOf(parent.isValid() ? rowOfIndex(parent) : -1);
-    if (row < 0 || row >= static_cast<int>(kids.size()))
-        return {};
-    return createIndex(row, column,
-                       static_cast<quintptr>(list.rowAt(kids[static_cast<size_t>(row)]).id));
-}
-
-QModelIndex ListBoxModel::parent(const QModelIndex& child) const {
-    int32_t p = list.parentRow(rowOfIndex(child));
-    return p < 0 ? QModelIndex() : indexOfRow(p);
-}
-
-int ListBoxModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() && parent.column() != 0)
-        return 0;
-    return static_cast<int>(list.childrenOf(parent.isValid() ? rowOfIndex(parent) : -1).size());
-}
-
-int ListBoxModel::columnCount(const QModelIndex&) const {
-    return list.columnCount();
-}
-
-bool ListBoxModel::hasChildren(const QModelIndex& parent) const {
-    if (!parent.isValid())
-        return list.rowCount() > 0;
-    // A folder row shows its arrow before it has children: they come when it expands.
-    return parent.column() == 0 && (list.isFolder(rowOfIndex(parent)) || rowCount(parent) > 0);
-}
-
-QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return latin1(list.cell(rowOfIndex(index), index.column()));
-    return {};
-}
-
-bool ListBoxModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole)
-        return false;
-    list.userEditedCell(rowOfIndex(index), index.column(), toBytes(value.toString()));
-    return true;
-}
-
-Qt::ItemFlags ListBoxModel::flags(const QModelIndex& index) const {
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (list.columnEditable(index.column()))
-        f |= Qt::ItemIsEditable;
-    return f;
-}
-
-QVariant ListBoxModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return latin1(list.heading(section));
-    return {};
-}
-
 // --- Delegate --------------------------------------------------------------------------
 
-void ListBoxDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
-                            const QModelIndex& index) const {
-    const int32_t row = model.rowOfIndex(index);
-    const int32_t column = index.column();
-    const QRect r = option.rect;
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
+QWidget* ListBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor)
+        static_cast<ListBoxTree*>(this->parent())->editorOpened(editor);
+    return editor;
+}
 
-    auto background = cellPicture(r, list);
-    bool ownBackground =
-        list.CellBackgroundPaint && list.CellBackgroundPaint(background->graphics(), row, column);
-    if (!ownBackground && selected)
-        p->fillRect(r, option.palette.brush(QPalette::Highlight));
-    p->drawImage(r.topLeft(), background->impl().image);
-
-    PicturePtr picture = column == 0 ? list.rowPicture(row) : nullptr;
-    int textLeft = 2 + (picture ? picture->width() + 2 : 0);
-    QFontMetrics metrics(option.font);
-    int baseline = (r.height() + metrics.ascent() - metrics.descent()) / 2;
-    auto text = cellPicture(r, list);
-    bool ownText =
-        list.CellTextPaint && list.CellTextPaint(text->graphics(), row, column, textLeft, baseline);
-    if (!ownText) {
-        if (picture)
-            p->drawImage(r.left() + 1, r.top() + (r.height() - picture->height()) / 2,
-                         drawableImage(*picture));
-        p->setFont(option.font);
-        p->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        QRect area = r.adjusted(textLeft, 0, -2, 0);
-        QString shown =
-            metrics.elidedText(latin1(list.cell(row, column)), Qt::ElideRight, area.width());
-        p->drawText(area, alignmentOf(list.columnAlignment(column)) | Qt::AlignVCenter, shown);
-    }
-    p->drawImage(r.topLeft(), text->impl().image);
-
-    p->setPen(QColor(200, 200, 200));
-    if (list.gridVertical())
-        p->drawLine(r.right(), r.top(), r.right(), r.bottom());
-    if (list.gridHorizontal())
-        p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+void ListBoxDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem&,
+                                           const QModelIndex& index) const {
+    auto* tree = static_cast<ListBoxTree*>(parent());
+    editor->setGeometry(tree->cellRect(model.rowOfIndex(index), index.column()));
 }
 
 QSize ListBoxDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
@@ -163,17 +98,23 @@ void ListBoxDelegate::setModelData(QWidget* editor, QAbstractItemModel* m,
 
 ListBoxTree::ListBoxTree(ListBox& l, ListBoxModel& m) : list(l), model(m) {
     setModel(&model);
-    setItemDelegate(new ListBoxDelegate(list, model));
+    auto* delegate = new ListBoxDelegate(list, model);
+    delegate->setParent(this);
+    setItemDelegate(delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setExpandsOnDoubleClick(false);
     setUniformRowHeights(true);
+    // Folder arrows and indentation are drawn inside column 0 by the list itself, so that the
+    // column keeps its whole width for every row however narrow it is.
     setRootIsDecorated(false);
+    setIndentation(0);
     setItemsExpandable(true);
     setAllColumnsShowFocus(true);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(1);
     header()->setSectionResizeMode(QHeaderView::Fixed);
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
@@ -193,17 +134,88 @@ ListBoxTree::ListBoxTree(ListBox& l, ListBoxModel& m) : list(l), model(m) {
     });
 }
 
+ListBoxTree::~ListBoxTree() {
+    delete commitFilter_;
+}
+
+QRect ListBoxTree::cellRect(int32_t row, int column) const {
+    QRect r = visualRect(model.indexOfRow(row, column));
+    return QRect(header()->sectionViewportPosition(column), r.top(), header()->sectionSize(column),
+                 r.height());
+}
+
+QRect ListBoxTree::arrowRect(int32_t row) const {
+    QRect cell = cellRect(row, 0);
+    int width = std::min(ArrowWidth, cell.width());
+    int left = std::min(list.depth(row) * Indentation, cell.width() - width);
+    return QRect(cell.left() + left, cell.top(), width, cell.height());
+}
+
+void ListBoxTree::editorOpened(QWidget* editor) {
+    editor_ = editor;
+    if (!commitFilter_) {
+        commitFilter_ = new EditorCommitFilter(*this);
+        qApp->installEventFilter(commitFilter_);
+    }
+}
+
+void ListBoxTree::commitOpenEditor() {
+    QWidget* editor = editor_;
+    if (!editor)
+        return;
+    editor_ = nullptr;
+    // The edit reaches the list before anything else of the window happens.
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void ListBoxTree::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (editor == editor_)
+        editor_ = nullptr;
+    QTreeView::closeEditor(editor, hint);
+}
+
+bool ListBoxTree::contextualPress(QMouseEvent* e) {
+    if (!isContextual(e))
+        return false;
+    // A contextual click asks about a row; it does not pick it.
+    QModelIndex i = indexAt(e->position().toPoint());
+    if (i.isValid() && list.CellClick) {
+        QPoint at = e->position().toPoint() - cellRect(model.rowOfIndex(i), i.column()).topLeft();
+        list.CellClick(model.rowOfIndex(i), i.column(), at.x(), at.y());
+    }
+    swallowRelease_ = true;
+    e->accept();
+    return true;
+}
+
+bool ListBoxTree::arrowPress(QMouseEvent* e) {
+    if (!list.hierarchical() || e->button() != Qt::LeftButton)
+        return false;
+    QModelIndex i = indexAt(e->position().toPoint());
+    int32_t row = model.rowOfIndex(i);
+    if (!list.isFolder(row) || !arrowRect(row).contains(e->position().toPoint()))
+        return false;
+    setExpanded(model.indexOfRow(row), !isExpanded(model.indexOfRow(row)));
+    swallowRelease_ = true;
+    e->accept();
+    return true;
+}
+
 void ListBoxTree::mousePressEvent(QMouseEvent* e) {
     noteMouseDown(e->button(), e->modifiers());
+    swallowRelease_ = false;
+    if (contextualPress(e) || arrowPress(e))
+        return;
     QModelIndex i = indexAt(e->position().toPoint());
     pressRow_ = model.rowOfIndex(i);
     pressPos_ = e->position().toPoint();
     dragging_ = false;
     if (i.isValid() && list.CellClick) {
-        QRect cell = visualRect(i);
-        QPoint at = e->position().toPoint() - cell.topLeft();
+        QPoint at = e->position().toPoint() - cellRect(pressRow_, i.column()).topLeft();
         if (list.CellClick(pressRow_, i.column(), at.x(), at.y())) {
             pressRow_ = -1;
+            swallowRelease_ = true;
             return;
         }
     }
@@ -211,6 +223,8 @@ void ListBoxTree::mousePressEvent(QMouseEvent* e) {
 }
 
 void ListBoxTree::mouseMoveEvent(QMouseEvent* e) {
+    if (swallowRelease_)
+        return;
     if (list.dragReorderRows() && pressRow_ >= 0 && (e->buttons() & Qt::LeftButton)) {
         if ((e->position().toPoint() - pressPos_).manhattanLength() >=
             QApplication::startDragDistance())
@@ -222,6 +236,10 @@ void ListBoxTree::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void ListBoxTree::mouseReleaseEvent(QMouseEvent* e) {
+    if (swallowRelease_) {
+        swallowRelease_ = false;
+        return;
+    }
     if (dragging_) {
         dragging_ = false;
         QModelIndex target = indexAt(e->position().toPoint());
@@ -236,9 +254,27 @@ void ListBoxTree::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ListBoxTree::mouseDoubleClickEvent(QMouseEvent* e) {
+    noteMouseDown(e->button(), e->modifiers());
+    swallowRelease_ = false;
+    if (contextualPress(e) || arrowPress(e))
+        return;
     QTreeView::mouseDoubleClickEvent(e);
     if (list.DoubleClick)
         list.DoubleClick();
+}
+
+void ListBoxTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const {
+    // The list draws every cell itself: no row panel, hover tint or focus frame of the style.
+    int32_t row = model.rowOfIndex(index);
+    for (int c = 0; c < list.columnCount(); ++c) {
+        QRect r(header()->sectionViewportPosition(c), option.rect.top(), header()->sectionSize(c),
+                option.rect.height());
+        if (r.right() >= 0 && r.left() < viewport()->width())
+            ListBoxPainting::paintCell(*this, *painter, r, row, c);
+    }
+    if (list.hierarchical() && list.isFolder(row))
+        ListBoxPainting::paintArrow(*this, *painter, row);
 }
 
 void ListBoxTree::paintEvent(QPaintEvent* e) {
@@ -247,31 +283,33 @@ void ListBoxTree::paintEvent(QPaintEvent* e) {
         return;
     // The area below the last row is painted row by row too.
     int y = 0;
-    if (list.rowCount() > 0) {
-        QRect last = visualRect(model.indexOfRow(list.rowCount() - 1));
-        y = last.bottom() + 1;
+    for (int32_t row = list.rowCount() - 1; row >= 0; --row) {
+        QRect shown = visualRect(model.indexOfRow(row));
+        if (shown.isValid()) {
+            y = shown.bottom() + 1;
+            break;
+        }
     }
     QPainter p(viewport());
     for (int32_t row = list.rowCount(); y < viewport()->height();
-         ++row, y += list.defaultRowHeight()) {
-        for (int32_t c = 0; c < list.columnCount(); ++c) {
-            QRect r(header()->sectionViewportPosition(c), y, header()->sectionSize(c),
-                    list.defaultRowHeight());
-            auto pic = cellPicture(r, list);
-            list.CellBackgroundPaint(pic->graphics(), row, c);
-            p.drawImage(r.topLeft(), pic->impl().image);
-        }
-    }
+         ++row, y += list.defaultRowHeight())
+        for (int32_t c = 0; c < list.columnCount(); ++c)
+            ListBoxPainting::paintCell(*this, p,
+                                       QRect(header()->sectionViewportPosition(c), y,
+                                             header()->sectionSize(c), list.defaultRowHeight()),
+                                       row, c);
 }
 
 void ListBox::View::selectQuietly(int32_t row) {
     tree->quiet = true;
     auto* selection = tree->selectionModel();
-    if (row < 0)
+    if (row < 0) {
         selection->clearSelection();
-    else
+        selection->clearCurrentIndex();
+    } else {
         selection->setCurrentIndex(model->indexOfRow(row),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
     tree->quiet = false;
 }
 

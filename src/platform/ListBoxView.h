@@ -2,6 +2,7 @@
 // Platform-internal: the Qt item view and model that show a ListBox.
 #include "platform/ListBox.h"
 #include <QAbstractItemModel>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
@@ -43,14 +44,16 @@ class ListBoxModel : public QAbstractItemModel {
     void columnsChanged() { endResetModel(); }
 };
 
-// Draws the cells through the list's paint handlers.
+// Makes the in-place editors; the cells themselves are drawn by the view (ListBoxPainting).
 class ListBoxDelegate : public QStyledItemDelegate {
   public:
     ListBoxDelegate(ListBox& list, ListBoxModel& model) : list(list), model(model) {}
     ListBox& list;
     ListBoxModel& model;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* m,
                       const QModelIndex& index) const override;
@@ -59,9 +62,21 @@ class ListBoxDelegate : public QStyledItemDelegate {
 class ListBoxTree : public QTreeView {
   public:
     ListBoxTree(ListBox& list, ListBoxModel& model);
+    ~ListBoxTree() override;
     ListBox& list;
     ListBoxModel& model;
     bool quiet = false; // the list itself changes expansion or selection: no events
+
+    // The whole cell of (row, column) in viewport coordinates: the column's full width for
+    // every row, whatever its depth.
+    QRect cellRect(int32_t row, int column) const;
+    // The disclosure arrow of a folder row, inside column 0 however narrow that is.
+    QRect arrowRect(int32_t row) const;
+
+    // The open in-place editor, if any. Committing writes its text into the cell first.
+    QWidget* openEditor() const { return editor_; }
+    void editorOpened(QWidget* editor);
+    void commitOpenEditor();
 
   protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -69,11 +84,21 @@ class ListBoxTree : public QTreeView {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override;
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
   private:
+    bool contextualPress(QMouseEvent* e);
+    bool arrowPress(QMouseEvent* e);
+
     int32_t pressRow_ = -1;
     QPoint pressPos_;
     bool dragging_ = false;
+    bool swallowRelease_ = false; // the press was taken whole: its release is not a click
+    QPointer<QWidget> editor_;
+    QObject* commitFilter_ = nullptr;
 };
 
 struct ListBox::View {
@@ -83,3 +108,18 @@ struct ListBox::View {
     void restore(const ListBox& list, int32_t selectedRow);
     void selectQuietly(int32_t row);
 };
+
+// Cell painting: the handlers first, then whatever of its own the list still draws.
+namespace ListBoxPainting {
+// Where the list draws a cell's own text: x and the baseline y inside the cell, and the text
+// as shown (cut to the cell's width).
+struct TextPlace {
+    int x = 0;
+    int y = 0;
+    QString shown;
+};
+TextPlace textPlace(const ListBoxTree& tree, int32_t row, int column, QSize cell);
+// Paints one cell at `r` of the painter; rows past the last one get their background only.
+void paintCell(const ListBoxTree& tree, QPainter& p, const QRect& r, int32_t row, int column);
+void paintArrow(const ListBoxTree& tree, QPainter& p, int32_t row);
+} // namespace ListBoxPainting

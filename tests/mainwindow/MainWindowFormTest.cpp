@@ -19,10 +19,10 @@ class MainWindowFormTest : public AppTest {
 };
 
 TEST_F(MainWindowFormTest, FormBeforeOpenHandling) {
-    WindowRozuruRidiv& w = WindowRozuruRidiv::instance();
+    // Made directly, the window has its form but has not run its open handling.
+    WindowRozuruRidiv w;
     EXPECT_EQ(w.title(), "Vorthane");
     EXPECT_EQ(w.menuBar(), MenuBar1::instance());
-    EXPECT_TRUE(w.visible());
     EXPECT_EQ(w.myBattle, nullptr);
     EXPECT_FALSE(w.RadioButtonEditModeVL.value() || w.RadioButtonEditModeDeployment.value() ||
                  w.RadioButtonTeamDeployment.value());

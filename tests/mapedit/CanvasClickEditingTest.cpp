@@ -257,6 +257,7 @@ TEST_F(CanvasClickEditingTest, PendingReorderIsWrittenBackByTheNextActionOrRedra
 
 TEST_F(CanvasClickEditingTest, NoModeChosenDoesNothing) {
     BattleClass& b = battleOn(20, 20);
+    w().RadioButtonEditModeVL.setValue(false);
     clickCell(3, 3);
     EXPECT_FALSE(vlDialogShown());
     EXPECT_FALSE(teamDialogShown());

@@ -1,44 +1,10 @@
-#include "platform/ListBox.h"
+#include "ListBoxFixture.h"
 #include "platform/Graphics.h"
-#include "support/AppTest.h"
 #include "support/GuiDriver.h"
 #include <string>
 #include <vector>
 
 namespace {
-
-class ListWindow : public Window, public WindowInstance<ListWindow> {
-  public:
-    ListWindow() {
-        WindowLayout l;
-        l.width = 300;
-        l.height = 200;
-        applyLayout(l);
-        List.setBounds(0, 0, 300, 200);
-        List.setColumnCount(2);
-        List.setHeadings({"Name", "Value"});
-        List.setColumnWidths({150, 100});
-        List.setDefaultRowHeight(20);
-    }
-    ListBox List{*this};
-};
-
-class ListBoxTest : public AppTest {
-  protected:
-    ListBox& list() { return ListWindow::instance().List; }
-    std::vector<std::string> column(int32_t c) {
-        std::vector<std::string> texts;
-        for (int32_t r = 0; r < list().rowCount(); ++r)
-            texts.push_back(list().cell(r, c));
-        return texts;
-    }
-    void addRows(const std::vector<std::pair<std::string, std::string>>& rows) {
-        for (auto& [name, value] : rows) {
-            list().addRow(name);
-            list().setCell(list().lastIndex(), 1, value);
-        }
-    }
-};
 
 TEST_F(ListBoxTest, RowsAreAddedInsertedAndRemovedByIndex) {
     addRows({{"a", "1"}, {"c", "3"}});
@@ -97,10 +63,10 @@ TEST_F(ListBoxTest, CellClickThatReturnsTrueKeepsTheSelection) {
     EXPECT_EQ(clicks, (std::vector<std::vector<int>>{{1, 1, 7, 4}, {1, 0, 3, 2}}));
 }
 
-TEST_F(ListBoxTest, FolderRowsGetTheirChildrenFromExpandRowAndLoseThemOnCollapse) {
+TEST_F(ListBoxTest, FolderChildrenComeAndGoOnlyThroughTheHandlers) {
     list().setHierarchical(true);
-    list().addFolder("GE");
-    list().addFolder("US");
+    for (const char* folder : {"GE", "US", "BR"})
+        list().addFolder(folder);
     std::vector<std::string> events;
     list().ExpandRow = [&](int32_t row) {
         events.push_back("expand " + std::to_string(row));
@@ -108,27 +74,118 @@ TEST_F(ListBoxTest, FolderRowsGetTheirChildrenFromExpandRowAndLoseThemOnCollapse
         list().addRow(code + " 1");
         list().addRow(code + " 2");
     };
-    list().CollapseRow = [&](int32_t row) { events.push_back("collapse " + std::to_string(row)); };
+    // Removes the rows below the folder up to the next folder, the last one first.
+    list().CollapseRow = [&](int32_t row) {
+        events.push_back("collapse " + std::to_string(row));
+        int32_t n = 0;
+        while (row + n + 1 < list().rowCount() && !list().isFolder(row + n + 1))
+            ++n;
+        for (int32_t r = row + n; r > row; --r)
+            list().removeRow(r);
+    };
     EXPECT_TRUE(list().isFolder(0));
     EXPECT_FALSE(list().expanded(0));
 
-    Gui::toggleDisclosure(list(), 1); // as the user
-    list().setExpanded(0, true);      // as code
-    EXPECT_EQ(column(0), (std::vector<std::string>{"GE", "GE 1", "GE 2", "US", "US 1", "US 2"}));
+    Gui::toggleDisclosure(list(), 2); // as the user
+    list().setExpanded(1, true);      // as code
+    Gui::toggleDisclosure(list(), 0);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"GE", "GE 1", "GE 2", "US", "US 1", "US 2", "BR",
+                                                   "BR 1", "BR 2"}));
     EXPECT_EQ(list().depth(4), 1);
     EXPECT_TRUE(list().expanded(3));
 
-    // A collapse handler that removes the children itself leaves the list nothing to remove.
-    list().CollapseRow = [&](int32_t row) {
-        events.push_back("collapse " + std::to_string(row));
-        while (list().depth(row + 1) > 0)
-            list().removeRow(row + 1);
-    };
-    Gui::toggleDisclosure(list(), 0);
+    int changes = 0;
+    list().Change = [&] { ++changes; };
+    list().setListIndex(5);
+    changes = 0;
+    Gui::toggleDisclosure(list(), 3);
+    EXPECT_EQ(column(0),
+              (std::vector<std::string>{"GE", "GE 1", "GE 2", "US", "BR", "BR 1", "BR 2"}))
+        << "exactly the collapsed folder's children go";
+    EXPECT_EQ(list().listIndex(), -1) << "the selected child went with them";
+    EXPECT_EQ(changes, 1);
+    list().setExpanded(4, false);
+    EXPECT_EQ(list().rowCount(), 5) << "the last folder's children go to the end of the list";
+    EXPECT_TRUE(list().expanded(0));
+    EXPECT_TRUE(Gui::rowShown(list(), 2));
+
+    // Without a collapse handler the list drops nothing: the children stay, hidden.
     list().CollapseRow = nullptr;
-    list().setExpanded(1, false);
-    EXPECT_EQ(column(0), (std::vector<std::string>{"GE", "US"}));
-    EXPECT_EQ(events, (std::vector<std::string>{"expand 1", "expand 0", "collapse 0"}));
+    list().setExpanded(0, false);
+    EXPECT_EQ(list().rowCount(), 5);
+    EXPECT_FALSE(Gui::rowShown(list(), 1));
+    EXPECT_EQ(events, (std::vector<std::string>{"expand 2", "expand 1", "expand 0", "collapse 3",
+                                                "collapse 4"}));
+}
+
+TEST_F(ListBoxTest, RemovingTheSelectedRowLeavesNoneSelectedAndTellsOnce) {
+    struct Case {
+        int32_t selected, removed, selectedAfter, changes;
+    };
+    for (Case c : {Case{1, 1, -1, 1}, Case{2, 0, 1, 0}, Case{0, 2, 0, 0}, Case{2, 2, -1, 1},
+                   Case{-1, 0, -1, 0}}) {
+        list().removeAllRows();
+        addRows({{"a", ""}, {"b", ""}, {"c", ""}});
+        list().setListIndex(c.selected);
+        int changes = 0;
+        list().Change = [&] { ++changes; };
+        list().removeRow(c.removed);
+        list().Change = nullptr;
+        EXPECT_EQ(list().listIndex(), c.selectedAfter) << c.selected << " " << c.removed;
+        EXPECT_EQ(changes, c.changes) << c.selected << " " << c.removed;
+    }
+}
+
+TEST_F(ListBoxTest, ContextualClickAsksTheHandlerButSelectsNothing) {
+    addRows({{"a", "1"}, {"b", "2"}});
+    list().setColumnEditable(0, true);
+    for (bool right : {true, false}) {
+        list().setListIndex(0);
+        int changes = 0;
+        std::vector<int32_t> clicked;
+        list().Change = [&] { ++changes; };
+        list().CellClick = [&](int32_t r, int32_t, int32_t, int32_t) {
+            clicked.push_back(r);
+            return false;
+        };
+        if (right)
+            Gui::clickCell(list(), 1, 0, 5, 5, Gui::Button::Right);
+        else
+            Gui::clickCell(list(), 1, 0, 5, 5, Gui::Button::Left, true);
+        // Neither on another row nor on the selected row itself.
+        if (right)
+            Gui::clickCell(list(), 0, 0, 5, 5, Gui::Button::Right);
+        else
+            Gui::clickCell(list(), 0, 0, 5, 5, Gui::Button::Left, true);
+        Gui::waitPastDoubleClick();
+        EXPECT_EQ(list().listIndex(), 0) << right;
+        EXPECT_EQ(changes, 0) << right;
+        EXPECT_EQ(clicked, (std::vector<int32_t>{1, 0})) << right;
+        EXPECT_EQ(Gui::editedCell(list()).first, -1) << "no editing starts either";
+    }
+}
+
+TEST_F(ListBoxTest, TellsWhetherItsHeadingRowIsShown) {
+    EXPECT_TRUE(list().hasHeading());
+    list().setHasHeading(false);
+    EXPECT_FALSE(list().hasHeading());
+}
+
+TEST_F(ListBoxTest, FolderArrowOpensAndClosesInAColumnNarrowerThanAnIndentation) {
+    list().setHierarchical(true);
+    list().setColumnWidths({18, 100});
+    list().addFolder("");
+    list().ExpandRow = [&](int32_t) { list().addFolder("inner"); };
+    list().CollapseRow = [&](int32_t row) { list().removeRow(row + 1); };
+    Gui::clickCell(list(), 0, 0, 6, 10);
+    ASSERT_EQ(list().rowCount(), 2);
+    EXPECT_TRUE(list().expanded(0));
+    EXPECT_EQ(list().listIndex(), -1) << "the arrow opens the folder without selecting it";
+    Gui::clickCell(list(), 1, 0, 12, 10); // the inner folder's arrow still lies in the column
+    EXPECT_TRUE(list().expanded(1));
+    Gui::clickCell(list(), 0, 0, 6, 10);
+    EXPECT_EQ(list().rowCount(), 1);
+    EXPECT_FALSE(list().expanded(0));
 }
 
 TEST_F(ListBoxTest, ExpandHandlerThatSortsAndDoubleClickThatTogglesAFolder) {
@@ -144,20 +201,24 @@ TEST_F(ListBoxTest, ExpandHandlerThatSortsAndDoubleClickThatTogglesAFolder) {
         list().setSortedColumn(1);
         list().sort();
     };
+    list().CollapseRow = [&](int32_t row) {
+        while (list().depth(row + 1) > 0)
+            list().removeRow(row + 1);
+    };
     list().DoubleClick = [&] {
         int32_t r = list().listIndex();
         if (r >= 0 && list().isFolder(r))
             list().setExpanded(r, !list().expanded(r));
     };
     Gui::toggleDisclosure(list(), 1);
-    Gui::doubleClickCell(list(), 0, 0);
+    Gui::doubleClickCell(list(), 0, 1);
     EXPECT_EQ(column(0), (std::vector<std::string>{"GE", "GE 10", "GE 20", "GE 30", "US", "US 10",
                                                    "US 20", "US 30"}));
     EXPECT_EQ(list().listIndex(), -1);
     EXPECT_TRUE(list().expanded(4)) << "the other folder stays open";
     EXPECT_TRUE(Gui::rowShown(list(), 7));
     list().setListIndex(4);
-    Gui::doubleClickCell(list(), 4, 0);
+    Gui::doubleClickCell(list(), 4, 1);
     EXPECT_EQ(list().rowCount(), 5);
     EXPECT_FALSE(list().expanded(4));
 }

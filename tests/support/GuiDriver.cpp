@@ -12,8 +12,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -121,11 +123,50 @@ bool tabMovesFocus(Control& from, Control& to) {
     return false;
 }
 
-void clickCell(ListBox& list, int32_t row, int32_t column, int x, int y, Button b) {
+void clickCell(ListBox& list, int32_t row, int32_t column, int x, int y, Button b, bool ctrl) {
     QWidget* vp = treeOf(list).viewport();
     QPoint p = cellPoint(list, row, column, x, y);
-    send(vp, QEvent::MouseButtonPress, p, qtButton(b), qtButton(b));
-    send(vp, QEvent::MouseButtonRelease, p, qtButton(b), Qt::NoButton);
+    Qt::KeyboardModifiers mods = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+    send(vp, QEvent::MouseButtonPress, p, qtButton(b), qtButton(b), mods);
+    send(vp, QEvent::MouseButtonRelease, p, qtButton(b), Qt::NoButton, mods);
+}
+
+Box cellBox(ListBox& list, int32_t row, int32_t column) {
+    ListBoxTree& tree = treeOf(list);
+    QRect r = tree.cellRect(row, column).translated(tree.viewport()->pos());
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void startCellEdit(ListBox& list, int32_t row, int32_t column, const std::string& text) {
+    ListBoxTree& tree = treeOf(list);
+    QModelIndex i = tree.model.indexOfRow(row, column);
+    tree.setCurrentIndex(i);
+    tree.edit(i);
+    if (auto* editor = qobject_cast<QLineEdit*>(tree.openEditor()))
+        editor->setText(latin1(text));
+}
+
+std::pair<int32_t, int32_t> editedCell(ListBox& list) {
+    ListBoxTree& tree = treeOf(list);
+    QWidget* editor = tree.openEditor();
+    if (!editor || !editor->isVisible())
+        return {-1, -1};
+    QModelIndex i = tree.indexAt(editor->geometry().center());
+    return {tree.model.rowOfIndex(i), i.column()};
+}
+
+void waitPastDoubleClick() {
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+}
+
+void hoverAndFocus(ListBox& list, int32_t row, int32_t column) {
+    ListBoxTree& tree = treeOf(list);
+    tree.setFocus();
+    QPoint p = cellPoint(list, row, column, 5, 5);
+    QHoverEvent hover(QEvent::HoverMove, QPointF(p), tree.viewport()->mapToGlobal(QPointF(p)),
+                      QPointF(p));
+    QApplication::sendEvent(tree.viewport(), &hover);
+    send(tree.viewport(), QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
 }
 
 void doubleClickCell(ListBox& list, int32_t row, int32_t column) {
@@ -225,6 +266,31 @@ void choose(Window& w, const MenuItem& item) {
             openMenu(w, *m);
     if (QAction* a = menuView(w).actionOf(item))
         a->trigger();
+}
+
+void chooseWithMouse(Window& w, const MenuItem& item) {
+    const MenuItem* title = &item;
+    while (title->parent() && title->parent()->kind() != MenuItem::Kind::Bar)
+        title = title->parent();
+    if (QAction* a = menuView(w).actionOf(*title)) {
+        auto* bar = static_cast<QMenuBar*>(menuView(w).widget());
+        QPoint p = bar->actionGeometry(a).center();
+        send(bar, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        send(bar, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    }
+    choose(w, item);
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+void typeShortcut(Window& w, char letter) {
+    // Shortcuts go to the active window, where the keyboard focus is.
+    QWidget* top = topLevelWidget(w);
+    top->activateWindow();
+    if (!QTest::qWaitForWindowActive(top))
+        return;
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : top;
+    QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::ControlModifier);
 }
 
 void closeBox(Window& w) {

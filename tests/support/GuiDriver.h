@@ -33,7 +33,20 @@ bool tabMovesFocus(Control& from, Control& to);
 
 // Clicks inside a cell of a list, at x, y inside the cell.
 void clickCell(ListBox& list, int32_t row, int32_t column, int x = 5, int y = 5,
-               Button b = Button::Left);
+               Button b = Button::Left, bool ctrl = false);
+// A cell's whole area in the coordinates of the list's snapshot.
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+Box cellBox(ListBox& list, int32_t row, int32_t column);
+// Opens the in-place editor of a cell and types the text, leaving the editor open.
+void startCellEdit(ListBox& list, int32_t row, int32_t column, const std::string& text);
+// The cell whose in-place editor is open, {-1, -1} when none is.
+std::pair<int32_t, int32_t> editedCell(ListBox& list);
+// Lets the time for a double click pass with the event loop running.
+void waitPastDoubleClick();
+// Hovers the pointer over a cell and gives the list the keyboard focus.
+void hoverAndFocus(ListBox& list, int32_t row, int32_t column);
 void doubleClickCell(ListBox& list, int32_t row, int32_t column);
 void dragRow(ListBox& list, int32_t from, int32_t to);
 void pressHeader(ListBox& list, int32_t column);
@@ -53,6 +66,10 @@ std::string actionText(Window& w, const MenuItem& item);
 std::string actionShortcut(Window& w, const MenuItem& item);
 bool actionEnabled(Window& w, const MenuItem& item);
 void choose(Window& w, const MenuItem& item);
+// As the user: a press on the menu's title in the menu bar, then the item in the menu.
+void chooseWithMouse(Window& w, const MenuItem& item);
+// Ctrl+letter typed into the window where its keyboard focus is, through its shortcuts.
+void typeShortcut(Window& w, char letter);
 void openMenu(Window& w, const MenuItem& menu);
 
 void closeBox(Window& w);

@@ -1,0 +1,117 @@
+#include "platform/ControlImpl.h"
+#include "platform/Graphics.h"
+#include "platform/ListBoxView.h"
+#include "platform/PictureImpl.h"
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace {
+
+// A cell-sized transparent picture for a paint handler to draw into, with the list's font.
+std::unique_ptr<Picture> cellPicture(QSize size, const ListBox& list) {
+    auto pic = std::make_unique<Picture>(std::max(1, size.width()), std::max(1, size.height()));
+    pic->impl().image.fill(Qt::transparent);
+    pic->graphics().setTextSize(list.textSize());
+    pic->graphics().setBold(list.bold());
+    return pic;
+}
+
+// Where a row's own content starts in column 0: after its depth's indentation and arrow.
+int contentLeft(const ListBoxTree& tree, int32_t row, int column) {
+    if (column != 0 || !tree.list.hierarchical())
+        return 0;
+    QRect arrow = tree.arrowRect(row);
+    return arrow.right() + 1 - tree.cellRect(row, 0).left();
+}
+
+} // namespace
+
+namespace ListBoxPainting {
+
+TextPlace textPlace(const ListBoxTree& tree, int32_t row, int column, QSize cell) {
+    const ListBox& list = tree.list;
+    TextPlace place;
+    int left = contentLeft(tree, row, column) + 2;
+    PicturePtr picture = column == 0 ? list.rowPicture(row) : nullptr;
+    if (picture)
+        left += picture->width() + 2;
+    QFontMetrics metrics(tree.font());
+    int room = std::max(0, cell.width() - left - 2);
+    place.shown = metrics.elidedText(latin1(list.cell(row, column)), Qt::ElideRight, room);
+    int width = metrics.horizontalAdvance(place.shown);
+    switch (list.columnAlignment(column)) {
+    case TextAlign::Center:
+        place.x = left + (room - width) / 2;
+        break;
+    case TextAlign::Right:
+        place.x = left + room - width;
+        break;
+    default:
+        place.x = left;
+        break;
+    }
+    place.y = (cell.height() + metrics.ascent() - metrics.descent()) / 2;
+    return place;
+}
+
+void paintCell(const ListBoxTree& tree, QPainter& p, const QRect& r, int32_t row, int column) {
+    const ListBox& list = tree.list;
+    const bool inList = row >= 0 && row < list.rowCount();
+    const bool selected = inList && row == list.listIndex();
+
+    // What a handler draws lies over whatever the list draws of its own.
+    auto background = cellPicture(r.size(), list);
+    bool ownBackground =
+        list.CellBackgroundPaint && list.CellBackgroundPaint(background->graphics(), row, column);
+    if (!ownBackground && selected)
+        p.fillRect(r, tree.palette().brush(QPalette::Highlight));
+    p.drawImage(r.topLeft(), background->impl().image);
+    if (!inList)
+        return;
+
+    TextPlace place = textPlace(tree, row, column, r.size());
+    auto text = cellPicture(r.size(), list);
+    bool ownText =
+        list.CellTextPaint && list.CellTextPaint(text->graphics(), row, column, place.x, place.y);
+    if (!ownText) {
+        PicturePtr picture = column == 0 ? list.rowPicture(row) : nullptr;
+        if (picture)
+            p.drawImage(r.left() + contentLeft(tree, row, column) + 1,
+                        r.top() + (r.height() - picture->height()) / 2, drawableImage(*picture));
+        p.setFont(tree.font());
+        p.setPen(tree.palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        p.drawText(r.topLeft() + QPoint(place.x, place.y), place.shown);
+    }
+    p.drawImage(r.topLeft(), text->impl().image);
+
+    p.setPen(QColor(200, 200, 200));
+    if (list.gridVertical())
+        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    if (list.gridHorizontal())
+        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+}
+
+void paintArrow(const ListBoxTree& tree, QPainter& p, int32_t row) {
+    QRect a = tree.arrowRect(row);
+    QPointF c = QRectF(a).center();
+    QPainterPath path;
+    if (tree.list.expanded(row)) {
+        path.moveTo(c + QPointF(-4, -2));
+        path.lineTo(c + QPointF(4, -2));
+        path.lineTo(c + QPointF(0, 3));
+    } else {
+        path.moveTo(c + QPointF(-2, -4));
+        path.lineTo(c + QPointF(3, 0));
+        path.lineTo(c + QPointF(-2, 4));
+    }
+    path.closeSubpath();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(path, QColor(90, 90, 90));
+    p.restore();
+}
+
+} // namespace ListBoxPainting

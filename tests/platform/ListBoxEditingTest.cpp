@@ -1,0 +1,149 @@
+#include "ListBoxFixture.h"
+#include "platform/Canvas.h"
+#include "platform/Label.h"
+#include "platform/MenuItem.h"
+#include "support/GuiDriver.h"
+#include <string>
+#include <vector>
+
+namespace {
+
+// A list being edited beside controls that take no keyboard focus, with a menu bar.
+class EditWindow : public Window, public WindowInstance<EditWindow> {
+  public:
+    EditWindow() {
+        WindowLayout l;
+        l.width = 400;
+        l.height = 200;
+        applyLayout(l);
+        List.setBounds(0, 0, 250, 200);
+        List.setColumnCount(2);
+        List.setColumnWidths({120, 100});
+        List.setColumnEditable(0, true);
+        List.addRow(std::vector<std::string>{"old", "1"});
+        List.addRow(std::vector<std::string>{"other", "2"});
+        Caption.setBounds(260, 10, 100, 20);
+        Map.setBounds(260, 40, 100, 100);
+        bar = MenuItem::makeBar("EditBar");
+        MenuItemPtr file = MenuItem::make("FileMenu", "&File");
+        bar->append(file);
+        file->append(MenuItem::make("FileSave", "Save", "Cmd+S"));
+        setMenuBar(bar);
+    }
+    ListBox List{*this};
+    Label Caption{*this};
+    Canvas Map{*this};
+    MenuItemPtr bar;
+};
+
+enum class Action { ClickLabel, ClickCanvas, ClickOtherRow, MenuByMouse, MenuByShortcut, Close };
+
+TEST_F(ListBoxTest, OpenEditorCommitsBeforeAnythingElseOfItsWindowIsHandled) {
+    for (Action action : {Action::ClickLabel, Action::ClickCanvas, Action::ClickOtherRow,
+                          Action::MenuByMouse, Action::MenuByShortcut, Action::Close}) {
+        EditWindow& w = EditWindow::instance();
+        w.show();
+        std::vector<std::string> seen;
+        auto look = [&](const std::string& what) {
+            seen.push_back(what + " " + w.List.cell(0, 0));
+        };
+        w.List.CellTextChange = [&](int32_t row, int32_t column) {
+            seen.push_back("edit " + std::to_string(row) + " " + std::to_string(column));
+        };
+        w.Caption.MouseDown = [&](int32_t, int32_t) { return look("label"), false; };
+        w.Map.MouseDown = [&](int32_t, int32_t) { return look("canvas"), false; };
+        w.List.CellClick = [&](int32_t, int32_t, int32_t, int32_t) { return look("cell"), false; };
+        w.addMenuHandler("FileSave", [&] { return look("save"), true; });
+        w.Zevor = [&] { look("close"); };
+
+        Gui::startCellEdit(w.List, 0, 0, "typed");
+        ASSERT_EQ(Gui::editedCell(w.List), std::make_pair(0, 0));
+        std::string expected;
+        switch (action) {
+        case Action::ClickLabel:
+            Gui::click(w.Caption, 5, 5);
+            expected = "label typed";
+            break;
+        case Action::ClickCanvas:
+            Gui::click(w.Map, 5, 5);
+            expected = "canvas typed";
+            break;
+        case Action::ClickOtherRow:
+            Gui::clickCell(w.List, 1, 1);
+            expected = "cell typed";
+            break;
+        case Action::MenuByMouse:
+            Gui::chooseWithMouse(w, *w.bar->find("FileSave"));
+            expected = "save typed";
+            break;
+        case Action::MenuByShortcut:
+            Gui::typeShortcut(w, 'S');
+            expected = "save typed";
+            break;
+        case Action::Close:
+            Gui::closeBox(w);
+            expected = "close typed";
+            break;
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"edit 0 0", expected}))
+            << static_cast<int>(action);
+        if (!w.isClosed()) {
+            EXPECT_EQ(Gui::editedCell(w.List).first, -1) << static_cast<int>(action);
+            w.close();
+        }
+        Window::freeClosed();
+    }
+}
+
+TEST_F(ListBoxTest, ClickOnTheSelectedRowEditsUnlessADoubleClickFollows) {
+    addRows({{"a", "1"}, {"b", "2"}});
+    list().setColumnEditable(1, true);
+    enum class Then { Click, DoubleClick, ClickOtherRow };
+    for (bool cellClickHandler : {false, true})
+        for (Then then : {Then::Click, Then::DoubleClick, Then::ClickOtherRow}) {
+            // A cell click handler that answers false leaves the list its selection and editing.
+            std::vector<int32_t> clicks;
+            list().CellClick = nullptr;
+            if (cellClickHandler)
+                list().CellClick = [&](int32_t row, int32_t, int32_t, int32_t) {
+                    clicks.push_back(row);
+                    return false;
+                };
+            int doubleClicks = 0;
+            list().DoubleClick = [&] { ++doubleClicks; };
+            list().setListIndex(-1);
+            Gui::clickCell(list(), 1, 1);
+            Gui::waitPastDoubleClick();
+            EXPECT_EQ(Gui::editedCell(list()).first, -1) << "a click that selects does not edit";
+            ASSERT_EQ(list().listIndex(), 1);
+
+            std::pair<int32_t, int32_t> edited{-1, -1};
+            int32_t selected = 1;
+            switch (then) {
+            case Then::Click:
+                Gui::clickCell(list(), 1, 1);
+                edited = {1, 1};
+                break;
+            case Then::DoubleClick:
+                Gui::doubleClickCell(list(), 1, 1);
+                break;
+            case Then::ClickOtherRow:
+                Gui::clickCell(list(), 0, 1);
+                selected = 0;
+                break;
+            }
+            Gui::waitPastDoubleClick();
+            std::string label =
+                std::to_string(cellClickHandler) + " " + std::to_string(static_cast<int>(then));
+            EXPECT_EQ(Gui::editedCell(list()), edited) << label;
+            EXPECT_EQ(list().listIndex(), selected) << label;
+            EXPECT_EQ(doubleClicks, then == Then::DoubleClick ? 1 : 0) << label;
+            if (cellClickHandler) {
+                ASSERT_FALSE(clicks.empty());
+                EXPECT_EQ(clicks.back(), selected) << label;
+            }
+            Gui::pressEscape(ListWindow::instance());
+        }
+}
+
+} // namespace

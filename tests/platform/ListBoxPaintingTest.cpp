@@ -1,0 +1,132 @@
+#include "ListBoxFixture.h"
+#include "platform/Graphics.h"
+#include "support/GuiDriver.h"
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The smallest box around the pixels of a cell that differ from the cell's background.
+struct Ink {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    int dark = 0; // pixels near black
+    bool operator==(const Ink& o) const {
+        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
+};
+
+Ink inkOf(ListBox& list, int32_t row, int32_t column) {
+    PicturePtr shot = list.snapshot();
+    Gui::Box b = Gui::cellBox(list, row, column);
+    Color background = shot->pixel(b.x + b.width - 1, b.y + b.height - 1) & 0xFFFFFF;
+    Ink ink;
+    for (int y = b.y; y < b.y + b.height; ++y)
+        for (int x = b.x; x < b.x + b.width; ++x) {
+            Color c = shot->pixel(x, y) & 0xFFFFFF;
+            if (c == background)
+                continue;
+            ink.left = std::min(ink.left, x - b.x);
+            ink.top = std::min(ink.top, y - b.y);
+            ink.right = std::max(ink.right, x - b.x);
+            ink.bottom = std::max(ink.bottom, y - b.y);
+            if (redOf(c) < 90 && greenOf(c) < 90 && blueOf(c) < 90)
+                ++ink.dark;
+        }
+    return ink;
+}
+
+TEST_F(ListBoxTest, TextHandlerGetsTheListsOwnTextPlaceAndSizeForEachAlignment) {
+    list().setTextSize(12);
+    addRows({{"a", "Mwx"}});
+    for (TextAlign align : {TextAlign::Left, TextAlign::Center, TextAlign::Right}) {
+        list().setColumnAlignment(1, align);
+        list().CellTextPaint = nullptr;
+        Ink own = inkOf(list(), 0, 1);
+        ASSERT_GT(own.dark, 0);
+        int width = Gui::cellBox(list(), 0, 1).width;
+        int centre = (own.left + own.right) / 2;
+        switch (align) {
+        case TextAlign::Left:
+            EXPECT_LE(own.left, 4);
+            break;
+        case TextAlign::Center:
+            EXPECT_NEAR(centre, width / 2, 3);
+            break;
+        default:
+            EXPECT_GE(own.right, width - 5);
+        }
+
+        struct Case {
+            bool draws, answer;
+        };
+        for (Case c : {Case{true, true}, Case{false, false}, Case{false, true}}) {
+            std::vector<std::pair<int, int>> places;
+            list().CellTextPaint = [&](Graphics& g, int32_t row, int32_t column, int32_t x,
+                                       int32_t y) {
+                if (column == 1)
+                    places.emplace_back(x, y);
+                if (c.draws) {
+                    g.setForeColor(rgb(255, 0, 0));
+                    g.drawString(list().cell(row, column), x, y);
+                }
+                return c.answer;
+            };
+            Ink drawn = inkOf(list(), 0, 1);
+            ASSERT_FALSE(places.empty());
+            if (c.draws) {
+                EXPECT_EQ(drawn, own) << "the handler's text lands on the list's own";
+                EXPECT_EQ(drawn.dark, 0) << "answering true, the handler's text is alone";
+            } else if (c.answer) {
+                EXPECT_EQ(drawn.right, -1) << "true with nothing drawn leaves the cell empty";
+            } else {
+                EXPECT_EQ(drawn, own) << "false leaves the list's own text";
+                EXPECT_GT(drawn.dark, 0);
+            }
+        }
+    }
+}
+
+TEST_F(ListBoxTest, HandlersThatAnswerTrueOwnEveryPixelOfTheirCells) {
+    // As the team pool: a narrow column 0, folder rows and their children, 25-pixel rows.
+    list().setHierarchical(true);
+    list().setColumnCount(3);
+    list().setColumnWidths({18, 60, 40});
+    list().setDefaultRowHeight(25);
+    list().addFolder("GE");
+    list().ExpandRow = [&](int32_t) {
+        list().addRow("1");
+        list().addRow("2");
+    };
+    list().setExpanded(0, true);
+    const std::vector<Color> colours{rgb(255, 0, 0), rgb(0, 160, 0), rgb(0, 0, 255)};
+    std::map<std::pair<int32_t, int32_t>, std::pair<int, int>> sizes;
+    list().CellBackgroundPaint = [&](Graphics& g, int32_t row, int32_t column) {
+        sizes[{row, column}] = {g.width(), g.height()};
+        g.setForeColor(colours[static_cast<size_t>(column)]);
+        g.fillRect(0, 0, g.width(), g.height());
+        return true;
+    };
+    list().CellTextPaint = [](Graphics&, int32_t, int32_t, int32_t, int32_t) { return true; };
+    list().setListIndex(1);
+    Gui::hoverAndFocus(list(), 1, 1);
+
+    PicturePtr shot = list().snapshot();
+    for (int32_t row : {0, 1, 2})
+        for (int32_t column = 0; column < 3; ++column) {
+            std::pair<int, int> size = sizes[std::make_pair(row, column)];
+            EXPECT_EQ(size, std::make_pair(list().columnWidth(column), 25)) << row << " " << column;
+            // A folder's arrow lies in its column 0; the rest of the row is the handlers'.
+            if (row == 0 && column == 0)
+                continue;
+            Gui::Box b = Gui::cellBox(list(), row, column);
+            int wrong = 0;
+            for (int y = b.y; y < b.y + b.height; ++y)
+                for (int x = b.x; x < b.x + b.width; ++x)
+                    wrong += (shot->pixel(x, y) & 0xFFFFFF) != colours[static_cast<size_t>(column)];
+            EXPECT_EQ(wrong, 0) << "row " << row << " column " << column
+                                << ": no highlight, focus, hover, grid or padding";
+        }
+}
+
+} // namespace
