@@ -1,0 +1,76 @@
+#include "platform/Canvas.h"
+#include "platform/ListBox.h"
+#include "platform/MenuItem.h"
+#include "support/AppTest.h"
+#include "support/GuiDriver.h"
+#include "support/RealInput.h"
+#include <string>
+#include <vector>
+
+namespace {
+
+// A list with an editable column beside a canvas, which takes no keyboard focus, and a menu.
+class EditWindow : public Window, public WindowInstance<EditWindow> {
+  public:
+    EditWindow() {
+        WindowLayout l;
+        l.title = "Edit";
+        l.width = 400;
+        l.height = 200;
+        applyLayout(l);
+        List.setBounds(10, 10, 250, 180);
+        List.setColumnCount(2);
+        List.setColumnWidths({120, 100});
+        List.setColumnEditable(0, true);
+        List.addRow(std::vector<std::string>{"old", "1"});
+        List.addRow(std::vector<std::string>{"other", "2"});
+        Map.setBounds(280, 40, 100, 100);
+        bar = MenuItem::makeBar("EditBar");
+        MenuItemPtr file = MenuItem::make("FileMenu", "&File");
+        bar->append(file);
+        file->append(MenuItem::make("FileSave", "Save", "Cmd+S"));
+        setMenuBar(bar);
+    }
+    ListBox List{*this};
+    Canvas Map{*this};
+    MenuItemPtr bar;
+};
+
+using ListBoxRealInputTest = AppTest;
+
+// Clicks the selected row's first cell, waits for its editor and types over its text.
+void editFirstCell(EditWindow& w, const std::string& text) {
+    Gui::Box cell = Gui::cellBox(w.List, 0, 0);
+    RealInput::moveTo(w.List, cell.x + 10, cell.y + cell.height / 2);
+    RealInput::click();
+    ASSERT_TRUE(RealInput::waitFor([&] { return w.List.listIndex() == 0; }));
+    RealInput::settle(400); // past a double click
+    RealInput::click();
+    ASSERT_TRUE(RealInput::waitFor([&] { return Gui::editedCell(w.List).first == 0; }));
+    RealInput::key("ctrl+a");
+    RealInput::type(text);
+    RealInput::settle();
+}
+
+TEST_F(ListBoxRealInputTest, TypedCellIsInTheListBeforeACanvasClickOrAShortcutIsHandled) {
+    EditWindow& w = EditWindow::instance();
+    std::vector<std::string> seen;
+    w.Map.MouseDown = [&](int32_t, int32_t) {
+        return seen.push_back("canvas " + w.List.cell(0, 0)), false;
+    };
+    w.addMenuHandler("FileSave", [&] { return seen.push_back("save " + w.List.cell(0, 0)), true; });
+    RealInput::showExposed(w);
+
+    editFirstCell(w, "typed");
+    RealInput::moveTo(w.Map, 20, 20);
+    RealInput::click();
+    ASSERT_TRUE(RealInput::waitFor([&] { return !seen.empty(); }));
+
+    editFirstCell(w, "again");
+    RealInput::key("ctrl+s");
+    ASSERT_TRUE(RealInput::waitFor([&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"canvas typed", "save again"}));
+    EXPECT_EQ(Gui::editedCell(w.List).first, -1);
+}
+
+} // namespace
