@@ -6,6 +6,7 @@
 #include "core/WindowLoading.h"
 #include "mapedit/WindowTeamDeployEdit.h"
 #include "mapedit/WindowVLEdit.h"
+#include "preferences/WindowPreferences.h"
 #include "requisitionwindow/WindowRequisition.h"
 
 void App::Event_Open() {
@@ -32,6 +33,7 @@ void App::Event_Open() {
     WindowHelp::instance().hide();
     WindowAbout::instance().hide();
     WindowKnownLimits::instance().hide();
+    WindowPreferences::instance().hide();
     WindowVLEdit::instance().hide();
     WindowTeamDeployEdit::instance().hide();
 
