@@ -10,6 +10,7 @@
 #include "platform/TabPanel.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include <functional>
 
 namespace {
 
@@ -108,6 +109,48 @@ TEST_F(ControlEventsTest, CodeSetsRaiseChangeEventsAsTheUsersChangesDo) {
     EXPECT_EQ(popupChanges, 2);
     EXPECT_FALSE(w.Check.value());
     EXPECT_EQ(checkActions, 2);
+}
+
+// Forms rebuild a drop-down's rows and then choose a row again from code: only the choice
+// counts as a change, the rebuild (which drops the chosen row) does not.
+TEST_F(ControlEventsTest, RebuildingADropDownRaisesNoChangeButChoosingFromCodeDoes) {
+    FormWindow& w = FormWindow::instance();
+    int changes = 0;
+    int32_t seenIndex = -2;
+    w.Popup.Change = [&] { ++changes, seenIndex = w.Popup.listIndex(); };
+    auto rows = [&](std::initializer_list<const char*> texts) {
+        w.Popup.removeAllRows();
+        for (const char* t : texts)
+            w.Popup.addRow(t);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int changes;
+        int32_t listIndex;
+    };
+    const Step steps[] = {
+        {"rows made",
+         [&] {
+             rows({"Blue", "Red"});
+         },
+         0, -1},
+        {"row chosen", [&] { w.Popup.setListIndex(1); }, 1, 1},
+        {"rows rebuilt",
+         [&] {
+             rows({"Allies", "Axis", "None"});
+         },
+         1, -1},
+        {"chosen again", [&] { w.Popup.setListIndex(1); }, 2, 1},
+        {"rows added", [&] { w.Popup.addRow("More"); }, 2, 1},
+        {"rows emptied", [&] { w.Popup.removeAllRows(); }, 2, -1},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(changes, step.changes) << step.what;
+        EXPECT_EQ(w.Popup.listIndex(), step.listIndex) << step.what;
+    }
+    EXPECT_EQ(seenIndex, 1) << "the handler sees the row chosen";
 }
 
 TEST_F(ControlEventsTest, RadioButtonsAreExclusiveWithinTheirParent) {

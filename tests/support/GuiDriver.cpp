@@ -268,6 +268,35 @@ void choose(Window& w, const MenuItem& item) {
         a->trigger();
 }
 
+std::vector<std::string> shownCaptions(Window& w, const MenuItem& menu) {
+    QWidget* container = menuView(w).widget();
+    if (menu.kind() != MenuItem::Kind::Bar) {
+        QAction* a = menuView(w).actionOf(menu);
+        container = a ? a->menu() : nullptr;
+    }
+    std::vector<std::string> captions;
+    if (!container)
+        return captions;
+    for (QAction* a : container->actions())
+        if (a->isVisible())
+            captions.push_back(a->isSeparator() ? "-" : toBytes(a->text()));
+    return captions;
+}
+
+const void* actionHandle(Window& w, const MenuItem& item) {
+    return menuView(w).actionOf(item);
+}
+
+bool menuBarOnTop(Window& w) {
+    QWidget* frame = topLevelWidget(w);
+    QWidget* bar = menuView(w).widget();
+    QRect barArea = bar->geometry();
+    QWidget* hit = frame->childAt(barArea.center());
+    return bar->isVisible() && barArea.top() == 0 && barArea.height() > 0 &&
+           (hit == bar || bar->isAncestorOf(hit)) &&
+           contentWidget(w)->geometry().top() > barArea.bottom();
+}
+
 void chooseWithMouse(Window& w, const MenuItem& item) {
     const MenuItem* title = &item;
     while (title->parent() && title->parent()->kind() != MenuItem::Kind::Bar)

@@ -5,6 +5,7 @@
 #include "platform/Window.h"
 #include <functional>
 #include <string>
+#include <vector>
 
 // Acts as the user on real widgets: mouse events, clicks on headings and disclosure arrows,
 // menu choices through a window's own menu bar, the close box, screenshots.
@@ -71,6 +72,14 @@ void chooseWithMouse(Window& w, const MenuItem& item);
 // Ctrl+letter typed into the window where its keyboard focus is, through its shortcuts.
 void typeShortcut(Window& w, char letter);
 void openMenu(Window& w, const MenuItem& menu);
+// The captions of the shown items of a menu (or of the bar) in the window's own menu bar, in
+// their order; "-" for a separator.
+std::vector<std::string> shownCaptions(Window& w, const MenuItem& menu);
+// The Qt action that shows the item, as an opaque handle: it stays the same object for as
+// long as the bar shows the item in place.
+const void* actionHandle(Window& w, const MenuItem& item);
+// The window's menu bar is shown, at the top, above the content area and not covered by it.
+bool menuBarOnTop(Window& w);
 
 void closeBox(Window& w);
 // The shortcut check that precedes a key combination typed into the window (Ctrl+letter).
