@@ -4,6 +4,7 @@
 #include "core/WindowHelp.h"
 #include "core/WindowKnownLimits.h"
 #include "core/WindowLoading.h"
+#include "preferences/WindowPreferences.h"
 #include "requisitionwindow/WindowRequisition.h"
 
 void App::Event_Open() {
@@ -30,6 +31,7 @@ void App::Event_Open() {
     WindowHelp::instance().hide();
     WindowAbout::instance().hide();
     WindowKnownLimits::instance().hide();
+    WindowPreferences::instance().hide();
 
     MakeDefaultView();
 }

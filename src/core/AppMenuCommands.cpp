@@ -2,6 +2,7 @@
 #include "core/WindowAbout.h"
 #include "core/WindowHelp.h"
 #include "core/WindowKnownLimits.h"
+#include "preferences/WindowPreferences.h"
 
 bool App::_AppleMenuAbout_Action() {
     WindowAbout::instance().show();
@@ -24,5 +25,10 @@ bool App::_MenuHelpKnownProblems_Action() {
 
 bool App::_MenuHelpTexts_Action() {
     WindowHelp::instance().show();
+    return false;
+}
+
+bool App::_FileMenuPreferences_Action() {
+    WindowPreferences::instance().show();
     return false;
 }

@@ -37,7 +37,7 @@ bool teamCellBackground(const ListBox& list, Graphics& g, int32_t row) {
 }
 
 // A plain click opens the side's forces; the form is copied into the battle first.
-bool sidePress(WindowRozuruRidiv& w) {
+bool sidePress(WindowRozuruRidiv& w, int32_t side) {
     if (app().gmIsCMMClick()) {
         ShowHelpTopic(HelpTopicEditTeams);
         return false;
@@ -47,6 +47,7 @@ bool sidePress(WindowRozuruRidiv& w) {
         w.myBattle->Init();
     }
     w.PrepareForSaving();
+    w.ShowForcesRequisitionScreen(side);
     return false;
 }
 
@@ -75,15 +76,15 @@ bool WindowRozuruRidiv::ListBoxSupTeams_CellBackgroundPaint(int32_t side, Graphi
 }
 
 bool WindowRozuruRidiv::StaticTextAlliedTeams_MouseDown(int32_t, int32_t) {
-    return sidePress(*this);
+    return sidePress(*this, SideBlue);
 }
 
 bool WindowRozuruRidiv::StaticTextAxisTeams_MouseDown(int32_t, int32_t) {
-    return sidePress(*this);
+    return sidePress(*this, SideRed);
 }
 
-bool WindowRozuruRidiv::CanvasNationButton_MouseDown(int32_t, int32_t, int32_t) {
-    return sidePress(*this);
+bool WindowRozuruRidiv::CanvasNationButton_MouseDown(int32_t side, int32_t, int32_t) {
+    return sidePress(*this, side);
 }
 
 // No range test: the points are stored as typed, and the copy before a save raises them to 0.

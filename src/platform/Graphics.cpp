@@ -1,8 +1,10 @@
 #include "platform/Graphics.h"
 #include "platform/PictureImpl.h"
+#include "platform/PixelRaster.h"
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -21,19 +23,10 @@ QFont fontOf(const std::string& family, int32_t size, bool bold) {
     return f;
 }
 
-// One painter per drawing call: the picture's pixels stay directly writable in between.
+// A painter for text and scaled pictures, one per drawing call: the picture's pixels stay
+// directly writable in between. Shapes go straight into the pixels (PixelRaster).
 struct Painter {
-    explicit Painter(Picture& pic, Color c, int32_t penW) : p(&pic.impl().image) {
-        QPen pen(qcolor(c));
-        pen.setWidth(std::max(1, penW));
-        pen.setJoinStyle(Qt::MiterJoin);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-    }
-    void filled(Color c) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(qcolor(c));
-    }
+    explicit Painter(Picture& pic, Color c) : p(&pic.impl().image) { p.setPen(qcolor(c)); }
     QPainter p;
 };
 
@@ -46,70 +39,57 @@ int32_t Graphics::height() const {
     return target_.height();
 }
 
-void Graphics::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    Painter g(target_, foreColor_, penWidth_);
-    g.p.drawLine(x1, y1, x2, y2);
+int32_t Graphics::penW() const {
+    return std::max(1, penWidth_);
+}
+int32_t Graphics::penH() const {
+    return std::max(1, penHeight_);
 }
 
+// The pen is a penWidth x penHeight block whose top left corner follows the line from one end
+// point to the other, both included.
+void Graphics::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    PixelRaster(target_).line(x1, y1, x2, y2, penW(), penH(), opaquePixel(foreColor_));
+}
+
+// A frame is the band just inside its rectangle, penWidth wide at the sides and penHeight at
+// top and bottom; where the bands meet the rectangle is filled whole.
 void Graphics::drawRect(int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (w <= 0 || h <= 0)
-        return;
-    Painter g(target_, foreColor_, penWidth_);
-    int32_t pw = std::max(1, penWidth_);
-    // Frames lie inside the rectangle, as in the drawing model the layouts assume.
-    g.p.drawRect(QRectF(x + pw / 2.0, y + pw / 2.0, w - pw, h - pw));
+    if (w > 0 && h > 0)
+        PixelRaster(target_).frame(x, y, w, h, penW(), penH(), opaquePixel(foreColor_));
 }
 
 void Graphics::fillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (w <= 0 || h <= 0)
-        return;
-    Painter g(target_, foreColor_, penWidth_);
-    g.p.fillRect(x, y, w, h, qcolor(foreColor_));
+    if (w > 0 && h > 0)
+        PixelRaster(target_).fill(x, y, w, h, opaquePixel(foreColor_));
 }
 
 void Graphics::clearRect(int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (w <= 0 || h <= 0)
-        return;
-    Painter g(target_, foreColor_, penWidth_);
-    g.p.fillRect(x, y, w, h, Qt::white);
+    if (w > 0 && h > 0)
+        PixelRaster(target_).fill(x, y, w, h, opaquePixel(rgb(255, 255, 255)));
 }
 
 void Graphics::drawRoundRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t ow, int32_t oh) {
-    if (w <= 0 || h <= 0)
-        return;
-    Painter g(target_, foreColor_, penWidth_);
-    g.p.setRenderHint(QPainter::Antialiasing);
-    g.p.drawRoundedRect(QRectF(x + 0.5, y + 0.5, w - 1, h - 1), ow / 2.0, oh / 2.0);
+    if (w > 0 && h > 0)
+        PixelRaster(target_).frameRounded(x, y, w, h, ow, oh, penW(), penH(),
+                                          opaquePixel(foreColor_));
 }
 
 void Graphics::fillRoundRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t ow, int32_t oh) {
-    if (w <= 0 || h <= 0)
-        return;
-    Painter g(target_, foreColor_, penWidth_);
-    g.p.setRenderHint(QPainter::Antialiasing);
-    g.filled(foreColor_);
-    g.p.drawRoundedRect(QRectF(x, y, w, h), ow / 2.0, oh / 2.0);
+    if (w > 0 && h > 0)
+        PixelRaster(target_).fillRounded(x, y, w, h, ow, oh, opaquePixel(foreColor_));
 }
 
 void Graphics::drawOval(int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (w <= 0 || h <= 0)
-        return;
-    Painter g(target_, foreColor_, penWidth_);
-    g.p.setRenderHint(QPainter::Antialiasing);
-    g.p.drawEllipse(QRectF(x + 0.5, y + 0.5, w - 1, h - 1));
+    drawRoundRect(x, y, w, h, w, h);
 }
 
 void Graphics::fillOval(int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (w <= 0 || h <= 0)
-        return;
-    Painter g(target_, foreColor_, penWidth_);
-    g.p.setRenderHint(QPainter::Antialiasing);
-    g.filled(foreColor_);
-    g.p.drawEllipse(QRectF(x, y, w, h));
+    fillRoundRect(x, y, w, h, w, h);
 }
 
 void Graphics::drawString(const std::string& text, int32_t x, int32_t y) {
-    Painter g(target_, foreColor_, penWidth_);
+    Painter g(target_, foreColor_);
     g.p.setFont(fontOf(textFont_, textSize_, bold_));
     g.p.drawText(x, y, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
@@ -140,7 +120,11 @@ void Graphics::drawPicture(const Picture& pic, int32_t x, int32_t y, int32_t w, 
         h = sh;
     if (w == 0 || h == 0 || sw == 0 || sh == 0)
         return;
-    Painter g(target_, foreColor_, penWidth_);
+    if (w == sw && h == sh) {
+        PixelRaster(target_).copy(pic, x, y, sx, sy, w, h, pic.transparent() == 1);
+        return;
+    }
+    Painter g(target_, foreColor_);
     g.p.drawImage(QRect(x, y, w, h), drawableImage(pic), QRect(sx, sy, sw, sh));
 }
 

@@ -52,6 +52,10 @@ class Graphics {
     Picture& target() { return target_; }
 
   private:
+    // Pen sizes below 1 draw as 1.
+    int32_t penW() const;
+    int32_t penH() const;
+
     Picture& target_;
     Color foreColor_ = 0;
     int32_t penWidth_ = 1;

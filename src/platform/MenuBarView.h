@@ -1,9 +1,10 @@
 #pragma once
-// Platform-internal: a window's own Qt menu bar, showing a shared MenuItem tree.
+// Platform-internal: a window's own Qt menu bar, showing a shared MenuItem tree. It follows every
+// change of the tree in place: an added item adds one action, a removed one removes its action,
+// a renamed, hidden or disabled one changes its action; the bar is never built anew.
 #include "platform/MenuItem.h"
-#include <QPointer>
 #include <QWidget>
-#include <map>
+#include <unordered_map>
 
 class QAction;
 class QMenuBar;
@@ -18,14 +19,21 @@ class MenuBarView {
     QAction* actionOf(const MenuItem& item) const;
 
   private:
-    void rebuild();
-    void build(QWidget* container, const MenuItemPtr& parent, bool topLevel);
+    // The action of an item, with its submenu and the actions of all its items.
+    QAction* makeAction(const MenuItemPtr& item, bool topLevel);
+    void addItems(QWidget* container, const MenuItem& menu, bool topLevel);
+    // The menu bar or submenu that shows the items of `menu`; none when it is not shown here.
+    QWidget* containerOf(const MenuItem& menu) const;
+    void inserted(const MenuItem& menu, size_t position);
+    void removed(const MenuItem& menu, const MenuItem& child);
+    // A plain item that got its first item becomes a submenu, in the same place.
+    void turnIntoSubmenu(const MenuItem& item);
+    void forget(const MenuItem& item);
     void update(const MenuItem& item);
 
     Window& window_;
     MenuItemPtr bar_;
     QMenuBar* menuBar_;
-    QPointer<QWidget> holder_;
-    std::map<const MenuItem*, QAction*> actions_;
+    std::unordered_map<const MenuItem*, QAction*> actions_;
     int observer_ = 0;
 };

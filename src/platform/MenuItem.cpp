@@ -19,26 +19,26 @@ void MenuItem::setText(const std::string& text) {
     if (text_ == text)
         return;
     text_ = text;
-    changed(false);
+    changed({Change::Kind::Item, *this, nullptr, 0});
 }
 
 void MenuItem::setShortcut(const std::string& shortcut) {
     shortcut_ = shortcut;
-    changed(false);
+    changed({Change::Kind::Item, *this, nullptr, 0});
 }
 
 void MenuItem::setEnabled(bool on) {
     if (enabled_ == on)
         return;
     enabled_ = on;
-    changed(false);
+    changed({Change::Kind::Item, *this, nullptr, 0});
 }
 
 void MenuItem::setVisible(bool on) {
     if (visible_ == on)
         return;
     visible_ = on;
-    changed(false);
+    changed({Change::Kind::Item, *this, nullptr, 0});
 }
 
 void MenuItem::append(const MenuItemPtr& item) {
@@ -46,19 +46,20 @@ void MenuItem::append(const MenuItemPtr& item) {
 }
 
 void MenuItem::insert(size_t position, const MenuItemPtr& item) {
+    size_t at = std::min(position, items_.size());
     item->parent_ = this;
-    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(std::min(position, items_.size())),
-                  item);
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), item);
     isMenu_ = true;
-    changed(true);
+    changed({Change::Kind::Inserted, *this, item.get(), at});
 }
 
 void MenuItem::remove(size_t position) {
     if (position >= items_.size())
         return;
-    items_[position]->parent_ = nullptr;
+    MenuItemPtr removed = items_[position];
+    removed->parent_ = nullptr;
     items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position));
-    changed(true);
+    changed({Change::Kind::Removed, *this, removed.get(), position});
 }
 
 MenuItemPtr MenuItem::find(const std::string& name, int32_t index) const {
@@ -108,11 +109,13 @@ void MenuItem::unobserve(int id) {
                      observers_.end());
 }
 
-void MenuItem::changed(bool itemsChanged) {
+void MenuItem::changed(const Change& change) const {
     for (const MenuItem* at = this; at; at = at->parent_) {
+        if (at->observers_.empty())
+            continue;
         // Observers may unobserve while being told: tell a copy.
         auto observers = at->observers_;
         for (auto& o : observers)
-            o.second(*this, itemsChanged);
+            o.second(change);
     }
 }

@@ -50,14 +50,23 @@ class MenuItem {
     // tree holds no item of that name.
     bool addAfterSameName(const MenuItemPtr& item);
 
-    // Told of every change in this tree: the item changed, and whether its items changed.
-    using Observer = std::function<void(const MenuItem& item, bool itemsChanged)>;
+    // Told of every change in this tree, one item at a time, so that a shown menu bar can follow
+    // it in place: `item` changed its own properties, or `child` was inserted into or removed
+    // from the menu `item` (at `position`).
+    struct Change {
+        enum class Kind { Item, Inserted, Removed };
+        Kind kind;
+        const MenuItem& item;
+        const MenuItem* child;
+        size_t position;
+    };
+    using Observer = std::function<void(const Change& change)>;
     int observe(Observer observer);
     void unobserve(int id);
 
   private:
     MenuItem(std::string name, std::string text, std::string shortcut, Kind kind);
-    void changed(bool itemsChanged);
+    void changed(const Change& change) const;
     void countNamed(const std::string& name, int32_t& count, MenuItem*& lastParent,
                     size_t& lastPosition) const;
 

@@ -31,6 +31,8 @@ void PopupMenu::addRow(const std::string& text) {
 }
 
 void PopupMenu::removeAllRows() {
+    // Rebuilding the rows is no change of the chosen row: forms choose again afterwards.
+    QSignalBlocker quiet(combo(*this));
     combo(*this)->clear();
 }
 int32_t PopupMenu::rowCount() const {

@@ -2,7 +2,8 @@
 #include "platform/Control.h"
 
 // A drop-down menu of text rows. Change follows every change of the chosen row, picked or set
-// by code; listIndex -1 means no row is chosen.
+// by code; adding or removing rows raises nothing, also when removing them leaves no row
+// chosen. listIndex -1 means no row is chosen.
 class PopupMenu : public Control {
   public:
     explicit PopupMenu(Window& window, int32_t index = -1);

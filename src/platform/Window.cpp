@@ -8,18 +8,33 @@
 #include "platform/WindowImpl.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPalette>
+#include <QThread>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// Every window that exists, the front one last.
+// Every window that exists, the front one last. Never destroyed: window instances live in
+// statics whose destruction order against this one is unknown.
 std::vector<Window*>& windowOrder() {
-    static std::vector<Window*> all;
-    return all;
+    static auto* all = new std::vector<Window*>;
+    return *all;
+}
+
+// Window instances live in statics that outlast the QApplication of main(); their widgets must
+// end while it still exists, whichever way the program ends (Quit, closing the main window, or
+// main returning without either).
+void endWindowsWithTheApplication() {
+    static const QCoreApplication* registeredFor = nullptr;
+    if (registeredFor == QCoreApplication::instance())
+        return;
+    registeredFor = QCoreApplication::instance();
+    qAddPostRoutine(&Window::destroyAll);
 }
 
 // Keeps a closed window until control is back in the event loop that closed it.
@@ -38,6 +53,21 @@ void toFront(Window* w) {
 void forget(Window* w) {
     auto& order = windowOrder();
     order.erase(std::remove(order.begin(), order.end(), w), order.end());
+}
+
+// A window just shown is not on screen yet: the window system maps and exposes it later, and
+// what is painted before that never shows (a black box on a real display). Waits for the
+// exposure, handling no user input meanwhile, for a limited time: a window the system never
+// exposes must not stop the program.
+void waitUntilExposed(QWidget* top) {
+    QWindow* handle = top->windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    while (handle && !handle->isExposed() && waited.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!handle->isExposed())
+            QThread::msleep(2);
+    }
 }
 
 } // namespace
@@ -109,6 +139,7 @@ Window* windowOfWidget(const QWidget* widget) {
 }
 
 Window::Window() : impl_(std::make_unique<Impl>()) {
+    endWindowsWithTheApplication();
     impl_->frame = new WindowFrameWidget(*this);
     impl_->frame->setAttribute(Qt::WA_DeleteOnClose, false);
     windowOrder().insert(windowOrder().begin(), this);
@@ -143,13 +174,20 @@ void Window::applyLayout(const WindowLayout& layout) {
         p.setColor(QPalette::Window, qcolor(layout.backColor));
         impl_->frame->content->setPalette(p);
     }
+    fitFrame(layout.width, layout.height);
+}
+
+void Window::fitFrame(int32_t contentWidth, int32_t contentHeight) {
+    QWidget* f = impl_->frame;
     impl_->settingSize = true;
     int mh = impl_->frame->menuHeight();
-    f->setMinimumSize(layout.minWidth, layout.minHeight + mh);
-    f->setMaximumSize(layout.maxWidth, layout.maxHeight + mh);
-    if (!layout.resizable)
-        f->setFixedSize(layout.width, layout.height + mh);
-    f->resize(layout.width, layout.height + mh);
+    if (layout_.resizable) {
+        f->setMinimumSize(layout_.minWidth, layout_.minHeight + mh);
+        f->setMaximumSize(layout_.maxWidth, layout_.maxHeight + mh);
+    } else {
+        f->setFixedSize(contentWidth, contentHeight + mh);
+    }
+    f->resize(contentWidth, contentHeight + mh);
     impl_->frame->placeChildren();
     impl_->settingSize = false;
 }
@@ -255,14 +293,22 @@ void Window::freeClosed() {
 }
 
 void Window::setMenuBar(const MenuItemPtr& bar) {
+    int32_t contentWidth = width();
+    int32_t contentHeight = height();
     menuBar_ = bar;
     impl_->menuBarView.reset();
     impl_->frame->menuBarWidget = nullptr;
     if (bar) {
         impl_->menuBarView = std::make_unique<MenuBarView>(*this, bar);
-        impl_->frame->menuBarWidget = impl_->menuBarView->widget();
+        QWidget* barWidget = impl_->menuBarView->widget();
+        impl_->frame->menuBarWidget = barWidget;
+        // A child made after its window was shown stays hidden until it is shown itself, and
+        // then neither its menus nor their shortcuts work.
+        barWidget->show();
+        barWidget->raise();
     }
-    impl_->frame->placeChildren();
+    // The content area keeps its size: the window grows or shrinks by the menu bar.
+    fitFrame(contentWidth, contentHeight);
 }
 
 void Window::addMenuHandler(const std::string& itemName, std::function<bool()> handler) {
@@ -291,7 +337,11 @@ void Window::setBusyCursor(bool busy) {
 }
 
 void Window::refreshNow() {
-    impl_->frame->content->repaint();
+    QWidget* f = impl_->frame;
+    if (!f->isVisible())
+        return;
+    waitUntilExposed(f);
+    f->repaint();
 }
 
 PicturePtr Window::snapshot() {

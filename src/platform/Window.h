@@ -77,7 +77,8 @@ class Window {
     void setFocusOrder(const std::vector<Control*>& order);
 
     void setBusyCursor(bool busy);
-    // Repaints at once with the background erased, so new texts show while work goes on.
+    // Puts the window on screen as it is now, so new texts show while work goes on: a window
+    // just shown is first waited for until the system has exposed it, then it is repainted.
     void refreshNow();
     // The content area as it is drawn now (screenshots, tests).
     PicturePtr snapshot();
@@ -101,6 +102,8 @@ class Window {
     void applyLayout(const WindowLayout& layout);
 
   private:
+    // Sizes the top-level widget around a content area of that size below the menu bar.
+    void fitFrame(int32_t contentWidth, int32_t contentHeight);
     template <class W> friend class WindowInstance;
     // Runs Open once every control exists, then shows the window when its layout says so.
     void finishMaking();

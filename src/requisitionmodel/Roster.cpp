@@ -1,6 +1,7 @@
 #include "basedata/PictureResources.h"
 #include "core/App.h"
 #include "core/Text.h"
+#include "mainwindow/WindowRozuruRidiv.h"
 #include "requisitionmodel/RequisitionTables.h"
 #include "requisitionwindow/WindowRequisition.h"
 
@@ -181,5 +182,12 @@ void WindowRequisition::StoreChangesBack() {
         for (; j < BattleTeamSlotsPerSide; ++j)
             if (slots[j])
                 slots[j]->Init();
+    }
+    // The main window may have been closed since it handed the battle over; only the main
+    // window that exists now can be refreshed, and only when it is the one that was kept.
+    if (myReturnWindow && WindowRozuruRidiv::exists() &&
+        &WindowRozuruRidiv::instance() == myReturnWindow) {
+        myReturnWindow->InitListBoxTeams(SideBlue);
+        myReturnWindow->InitListBoxTeams(SideRed);
     }
 }

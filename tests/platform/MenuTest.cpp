@@ -2,6 +2,7 @@
 #include "platform/MenuItem.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,84 @@ TEST_F(MenuTest, ItemsAddedAtRunTimeTakeTheNextIndexAfterTheirNamesakes) {
     Gui::choose(w, *bar->find("MenuBattle", 1));
     Gui::choose(w, *bar->find("MenuBattle", 0));
     EXPECT_EQ(indices, (std::vector<int>{1, 0}));
+}
+
+TEST_F(MenuTest, ShownMenuBarFollowsEachChangeInPlace) {
+    auto& w = MenuWindow<1>::instance();
+    w.setMenuBar(bar);
+    ASSERT_TRUE(w.visible());
+    MenuItem& file = *bar->find("FileMenu");
+    MenuItem& battles = *bar->find("FileBattles");
+    MenuItem& close = *bar->find("FileClose");
+    const void* fileMenu = Gui::actionHandle(w, file);
+    const void* firstBattle = Gui::actionHandle(w, *bar->find("MenuBattle"));
+    const void* closeAction = Gui::actionHandle(w, close);
+    auto addBattle = [&](const std::string& text) {
+        MenuItemPtr item = MenuItem::make("MenuBattle", "none");
+        bar->addAfterSameName(item);
+        item->setText(text);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const MenuItem& menu;
+        std::vector<std::string> shown;
+    };
+    const Step steps[] = {
+        {"battles added",
+         [&] { addBattle("Bridge"), addBattle("Ford"); },
+         battles,
+         {"none", "Bridge", "Ford"}},
+        {"one hidden",
+         [&] { bar->find("MenuBattle", 1)->setVisible(false); },
+         battles,
+         {"none", "Ford"}},
+        {"one renamed",
+         [&] { bar->find("MenuBattle", 0)->setText("Hill"); },
+         battles,
+         {"Hill", "Ford"}},
+        {"inserted first",
+         [&] { file.insert(0, MenuItem::make("FileOpen", "Open")); },
+         file,
+         {"Open", "New", "-", "Battles", "Close"}},
+        {"removed", [&] { file.remove(1); }, file, {"Open", "-", "Battles", "Close"}},
+        {"menu added to the bar",
+         [&] { bar->append(MenuItem::make("HelpMenu", "&Help")); },
+         *bar,
+         {"&File", "&Help"}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(Gui::shownCaptions(w, step.menu), step.shown) << step.what;
+    }
+    EXPECT_EQ(Gui::actionHandle(w, file), fileMenu) << "the bar was not built anew";
+    EXPECT_EQ(Gui::actionHandle(w, *bar->find("MenuBattle", 0)), firstBattle);
+    EXPECT_EQ(Gui::actionHandle(w, close), closeAction);
+
+    // A plain item that gets an item of its own becomes a submenu in its place.
+    close.append(MenuItem::make("FileCloseAll", "Close All"));
+    EXPECT_EQ(Gui::shownCaptions(w, file),
+              (std::vector<std::string>{"Open", "-", "Battles", "Close"}));
+    EXPECT_EQ(Gui::shownCaptions(w, close), (std::vector<std::string>{"Close All"}));
+    std::vector<std::string> chosen;
+    Application::addMenuHandler("FileCloseAll", [&] { return chosen.push_back("all"), true; });
+    Gui::choose(w, *bar->find("FileCloseAll"));
+    EXPECT_EQ(chosen, (std::vector<std::string>{"all"}));
+}
+
+TEST_F(MenuTest, MenuBarGivenToAShownWindowIsOnTopAndKeepsTheContentSize) {
+    auto& w = MenuWindow<1>::instance();
+    ASSERT_TRUE(w.visible());
+    EXPECT_EQ(w.height(), 100);
+    w.setMenuBar(bar);
+    EXPECT_TRUE(Gui::menuBarOnTop(w));
+    EXPECT_EQ(w.width(), 200);
+    EXPECT_EQ(w.height(), 100);
+    std::vector<std::string> chosen;
+    Application::addMenuHandler("FileNew", [&] { return chosen.push_back("new"), true; });
+    Gui::chooseWithMouse(w, *bar->find("FileNew"));
+    Gui::typeShortcut(w, 'N');
+    EXPECT_EQ(chosen, (std::vector<std::string>{"new", "new"}));
 }
 
 TEST_F(MenuTest, EnablingPassRunsBeforeAMenuOpens) {

@@ -291,6 +291,54 @@ TEST_F(RequisitionWindowTest, AcceptCancelAndTheCloseBox) {
     }
 }
 
+TEST_F(RequisitionWindowTest, AcceptRefreshesTheMainWindowsTeamLists) {
+    WindowRozuruRidiv& main = mainWithBattle();
+    main.InitListBoxTeams(SideBlue);
+    main.InitListBoxTeams(SideRed);
+    main.ShowForcesRequisitionScreen(SideBlue);
+    WindowRequisition& w = window();
+    w.AddMyTeamsEntry(SideBlue, 1);
+    w.AddMyTeamsEntry(SideRed, 4);
+    w.DeleteMyTeamsEntry(SideRed, ReqTypeInfantry, 0);
+    Gui::clickButton(w.PushButtonSave);
+    EXPECT_EQ(main.ListBoxInfTeams[0].rowCount(), 3);
+    EXPECT_EQ(main.ListBoxSupTeams[0].rowCount(), 1);
+    EXPECT_EQ(main.ListBoxInfTeams[1].rowCount(), 0);
+    EXPECT_EQ(main.ListBoxSupTeams[1].rowCount(), 1);
+    EXPECT_EQ(main.ListBoxSupTeams[1].cell(0, 6), "0");
+}
+
+TEST_F(RequisitionWindowTest, AcceptWritesIntoTheBattleItWasHandedWhateverTheMainWindowDid) {
+    WindowRozuruRidiv& main = mainWithBattle();
+    main.ShowForcesRequisitionScreen(SideBlue);
+    WindowRequisition& w = window();
+    w.AddMyTeamsEntry(SideBlue, 2);
+    BattlePtr handed = main.myBattle;
+
+    // The main window takes another battle: Accept still writes into the one handed over,
+    // and the lists show the main window's own battle.
+    main.myBattle = newBattle();
+    fill(*main.myBattle, SideBlue, {3});
+    Gui::clickButton(w.PushButtonSave);
+    EXPECT_EQ(battleSide(*handed, SideBlue), list({1, 1, 2, 2}));
+    EXPECT_EQ(battleSide(*main.myBattle, SideBlue), list({3}));
+    EXPECT_EQ(main.ListBoxInfTeams[0].rowCount(), 1);
+
+    // The main window ends without the program quitting: Accept writes the battle it holds and
+    // leaves the window that is gone alone.
+    main.ShowForcesRequisitionScreen(SideBlue);
+    WindowRequisition& again = window();
+    again.AddMyTeamsEntry(SideBlue, 1);
+    BattlePtr kept = main.myBattle;
+    main.Zevor = nullptr;
+    main.close();
+    Window::freeClosed();
+    ASSERT_FALSE(WindowRozuruRidiv::exists());
+    Gui::clickButton(again.PushButtonSave);
+    EXPECT_EQ(battleSide(*kept, SideBlue), list({3, 1}));
+    EXPECT_FALSE(WindowRozuruRidiv::exists());
+}
+
 TEST_F(RequisitionWindowTest, RestoreReloadsTheKeptBattleAndNothingWithoutOne) {
     WindowRequisition& w = window();
     w.AddMyTeamsEntry(SideBlue, 1);

@@ -108,6 +108,11 @@ void doubleClick(Control& c, int x, int y) {
     send(widgetOf(c), QEvent::MouseButtonRelease, {x, y}, Qt::LeftButton, Qt::NoButton);
 }
 
+void movePointer(Window& w, int x, int y) {
+    QWidget* top = topLevelWidget(w);
+    QTest::mouseMove(top, contentWidget(w)->mapTo(top, QPoint(x, y)));
+}
+
 bool isOnTop(Control& c) {
     QWidget* w = widgetOf(c);
     QWidget* hit = w->parentWidget()->childAt(w->geometry().center());
@@ -266,6 +271,35 @@ void choose(Window& w, const MenuItem& item) {
             openMenu(w, *m);
     if (QAction* a = menuView(w).actionOf(item))
         a->trigger();
+}
+
+std::vector<std::string> shownCaptions(Window& w, const MenuItem& menu) {
+    QWidget* container = menuView(w).widget();
+    if (menu.kind() != MenuItem::Kind::Bar) {
+        QAction* a = menuView(w).actionOf(menu);
+        container = a ? a->menu() : nullptr;
+    }
+    std::vector<std::string> captions;
+    if (!container)
+        return captions;
+    for (QAction* a : container->actions())
+        if (a->isVisible())
+            captions.push_back(a->isSeparator() ? "-" : toBytes(a->text()));
+    return captions;
+}
+
+const void* actionHandle(Window& w, const MenuItem& item) {
+    return menuView(w).actionOf(item);
+}
+
+bool menuBarOnTop(Window& w) {
+    QWidget* frame = topLevelWidget(w);
+    QWidget* bar = menuView(w).widget();
+    QRect barArea = bar->geometry();
+    QWidget* hit = frame->childAt(barArea.center());
+    return bar->isVisible() && barArea.top() == 0 && barArea.height() > 0 &&
+           (hit == bar || bar->isAncestorOf(hit)) &&
+           contentWidget(w)->geometry().top() > barArea.bottom();
 }
 
 void chooseWithMouse(Window& w, const MenuItem& item) {

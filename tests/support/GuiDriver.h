@@ -5,6 +5,7 @@
 #include "platform/Window.h"
 #include <functional>
 #include <string>
+#include <vector>
 
 // Acts as the user on real widgets: mouse events, clicks on headings and disclosure arrows,
 // menu choices through a window's own menu bar, the close box, screenshots.
@@ -26,6 +27,9 @@ void whileModal(std::function<void()> steps);
 void mouseUpOnModal();
 // Two quick clicks: the second press reaches the widget as a double click.
 void doubleClick(Control& c, int x, int y);
+// Moves the pointer over the shown window to x, y of its content area, through the window
+// system's path: the controls it leaves and enters get their leave and enter events.
+void movePointer(Window& w, int x, int y);
 // Whether a click at the control's centre reaches it rather than a control stacked over it.
 bool isOnTop(Control& c);
 // Whether Tab moves the keyboard focus from one control straight to the other.
@@ -71,6 +75,14 @@ void chooseWithMouse(Window& w, const MenuItem& item);
 // Ctrl+letter typed into the window where its keyboard focus is, through its shortcuts.
 void typeShortcut(Window& w, char letter);
 void openMenu(Window& w, const MenuItem& menu);
+// The captions of the shown items of a menu (or of the bar) in the window's own menu bar, in
+// their order; "-" for a separator.
+std::vector<std::string> shownCaptions(Window& w, const MenuItem& menu);
+// The Qt action that shows the item, as an opaque handle: it stays the same object for as
+// long as the bar shows the item in place.
+const void* actionHandle(Window& w, const MenuItem& item);
+// The window's menu bar is shown, at the top, above the content area and not covered by it.
+bool menuBarOnTop(Window& w);
 
 void closeBox(Window& w);
 // The shortcut check that precedes a key combination typed into the window (Ctrl+letter).

@@ -39,7 +39,11 @@ void showExposed(Window& w) {
 
 void moveTo(Control& c, int x, int y) {
     QPoint p = c.impl().widget->mapToGlobal(QPoint(x, y));
-    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())});
+    moveToScreen(p.x(), p.y());
+}
+
+void moveToScreen(int x, int y) {
+    xdotool({"mousemove", QString::number(x), QString::number(y)});
 }
 
 void press(int button) {

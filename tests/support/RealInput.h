@@ -31,6 +31,8 @@ namespace RealInput {
 void showExposed(Window& w);
 // Moves the pointer to x, y of the control (its own coordinates).
 void moveTo(Control& c, int x, int y);
+// Moves the pointer to a point of the screen (for what is no control: menu titles, menus).
+void moveToScreen(int x, int y);
 void press(int button = 1);
 void release(int button = 1);
 void click(int button = 1);
