@@ -4,6 +4,8 @@
 #include "core/WindowHelp.h"
 #include "core/WindowKnownLimits.h"
 #include "core/WindowLoading.h"
+#include "mapedit/WindowTeamDeployEdit.h"
+#include "mapedit/WindowVLEdit.h"
 #include "preferences/WindowPreferences.h"
 #include "requisitionwindow/WindowRequisition.h"
 
@@ -32,6 +34,8 @@ void App::Event_Open() {
     WindowAbout::instance().hide();
     WindowKnownLimits::instance().hide();
     WindowPreferences::instance().hide();
+    WindowVLEdit::instance().hide();
+    WindowTeamDeployEdit::instance().hide();
 
     MakeDefaultView();
 }
