@@ -4,6 +4,9 @@
 #include "core/WindowHelp.h"
 #include "core/WindowKnownLimits.h"
 #include "core/WindowLoading.h"
+#include "mapedit/WindowTeamDeployEdit.h"
+#include "mapedit/WindowVLEdit.h"
+#include "preferences/WindowPreferences.h"
 #include "requisitionwindow/WindowRequisition.h"
 
 void App::Event_Open() {
@@ -30,6 +33,9 @@ void App::Event_Open() {
     WindowHelp::instance().hide();
     WindowAbout::instance().hide();
     WindowKnownLimits::instance().hide();
+    WindowPreferences::instance().hide();
+    WindowVLEdit::instance().hide();
+    WindowTeamDeployEdit::instance().hide();
 
     MakeDefaultView();
 }

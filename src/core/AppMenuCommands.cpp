@@ -7,6 +7,7 @@
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Host.h"
 #include "preferences/KeptSideNations.h"
+#include "preferences/WindowPreferences.h"
 
 namespace {
 
@@ -98,5 +99,10 @@ bool App::_FileMenuSelectNewCC_Action() {
     WindowRozuruRidiv& w = WindowRozuruRidiv::instance();
     if (w.visible())
         w.InitNationButtonsAndTexts();
+    return false;
+}
+
+bool App::_FileMenuPreferences_Action() {
+    WindowPreferences::instance().show();
     return false;
 }

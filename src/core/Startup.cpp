@@ -36,6 +36,8 @@ void ApplicationAddMenuHandlers() {
     Application::addMenuHandler("MenuHelpTexts", [&a] { return a._MenuHelpTexts_Action(); });
     Application::addMenuHandler("MenuHelpKnownProblems",
                                 [&a] { return a._MenuHelpKnownProblems_Action(); });
+    Application::addMenuHandler("FileMenuPreferences",
+                                [&a] { return a._FileMenuPreferences_Action(); });
 }
 
 void MakeDefaultView() {

@@ -4,6 +4,7 @@
 #include "core/MenuBarHelp.h"
 #include "core/WindowAbout.h"
 #include "mainwindow/WindowRozuruRidiv.h"
+#include "preferences/WindowPreferences.h"
 #include <string>
 
 namespace {
@@ -93,6 +94,13 @@ void WindowKnownLimits::CreateControls() {
     Canvas1.setParent(TabPanel1, 1);
     Canvas1.setBounds(78, 199, 289, 125);
     Canvas1.setBackdrop(helpScreen6());
+    Canvas1.MouseDown = [this](int32_t x, int32_t y) { return Canvas1_MouseDown(x, y); };
+}
+
+// The picture shows the option that deals with the damaged files: a click leads to it.
+bool WindowKnownLimits::Canvas1_MouseDown(int32_t, int32_t) {
+    WindowPreferences::instance().show();
+    return false;
 }
 
 void WindowKnownLimits::AddMenuHandlers() {

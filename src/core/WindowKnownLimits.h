@@ -24,6 +24,7 @@ class WindowKnownLimits : public Window, public WindowInstance<WindowKnownLimits
     Label StaticTextProblemsText{*this};
     Canvas Canvas1{*this};
 
+    bool Canvas1_MouseDown(int32_t x, int32_t y);
     void AddMenuHandlers();
     void Event_Resized();
     void Event_Open();

@@ -128,6 +128,23 @@ class WindowRozuruRidiv : public Window, public WindowInstance<WindowRozuruRidiv
     void PopupMenuInitialsetup_Change();
 
     // --- Map canvas geometry, drawing and click editing ------------------------------
+    void InitOVMtoMapDimensions(bool askFile);
+    void DetectDeployCursorPosition(int32_t x, int32_t y);
+    void InitWindowToBattle();
+    void CanvasOVMRePaint(int32_t side, int32_t mouseX, int32_t mouseY, bool clearFirst);
+    void CanvasOVMMouseDownAction(int32_t side, int32_t x, int32_t y);
+    int32_t DetectVictoryLocation(int32_t x, int32_t y);
+    int32_t GetFirstFreeVL();
+    bool CanvasOVM_MouseDown(int32_t side, int32_t x, int32_t y);
+    void CanvasOVM_MouseDrag(int32_t side, int32_t x, int32_t y);
+    void CanvasOVM_MouseMove(int32_t side, int32_t x, int32_t y);
+    void CanvasOVM_Paint(int32_t side);
+    void BindMapCanvasEvents();
+    void ListBoxInfTeams_DoubleClick(int32_t side);
+    void ListBoxSupTeams_DoubleClick(int32_t side);
+    // The map of the given side's mesh drawn onto one canvas (the shown one, or the one
+    // being painted).
+    void DrawOVMOnto(Canvas& target, int32_t side, int32_t mouseX, int32_t mouseY, bool clearFirst);
 
     // --- Battle loads and saves, menu commands and their enabling --------------------
     void LoadMapByMapFile();

@@ -48,6 +48,7 @@ WindowRozuruRidiv::WindowRozuruRidiv() {
     Layout();
     CreateControls();
     BindListAndFieldEvents();
+    BindMapCanvasEvents();
     AddMenuHandlers();
     Open = [this] { Event_Open(); };
     // The main window's menu bar is the application's: closing it ends the program as Quit does.

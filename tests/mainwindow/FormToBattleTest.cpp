@@ -1,3 +1,5 @@
+#include "core/Text.h"
+#include "support/GuiDriver.h"
 #include "support/MainWindowTest.h"
 #include <climits>
 #include <functional>
@@ -191,6 +193,25 @@ TEST_F(FormToBattleTest, ReorderedVictoryLocationsAreWrittenBackOnlyWhenMarked) 
     EXPECT_EQ(b.VictoryLocation[0]->Name, "Mill");
     EXPECT_EQ(b.VictoryLocation[1]->Name, "Church");
     EXPECT_EQ(b.VictoryLocation[1]->Value, 40);
+}
+
+TEST_F(FormToBattleTest, TypedSlotNumbersOutsideTheEditedSlotsAreSkipped) {
+    defineTeam(3, ReqTypeInfantry, "Rifle");
+    for (const char* slot : {"15", "2147483647", "99999999999", "-1", "-99999999999"}) {
+        WindowRozuruRidiv& w = window();
+        BattleClass& b = holdNewBattle();
+        putTeam(b, 0, 4, 3);
+        w.InitListBoxTeams(0);
+        ListBox& inf = w.ListBoxInfTeams[0];
+        inf.setCell(0, 6, slot);
+        inf.setCell(0, 1, "9");
+        w.PrepareForSaving();
+        for (const auto& side : b.BattleTeams)
+            for (const FighterPtr& team : side)
+                EXPECT_NE(team->Skill, 9) << slot;
+        Gui::clickCell(inf, 0, 0);
+        EXPECT_EQ(w.myTeamNumber, Text::toInt32(slot)) << slot;
+    }
 }
 
 } // namespace

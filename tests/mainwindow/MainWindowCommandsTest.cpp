@@ -304,6 +304,39 @@ TEST_F(MainWindowCommandsTest, MeshCommandsCopyAndSwapTheSetupGrid) {
     EXPECT_EQ(b->BattleDeploy[0]->Mesh(1, 2), 1);
 }
 
+// Each mesh command shows its result on the canvas of the tab shown, without waiting for the
+// next mouse move over it.
+TEST_F(MainWindowCommandsTest, MeshCommandsRedrawTheShownCanvas) {
+    auto b = std::make_shared<BattleClass>();
+    b->Init();
+    b->AssociatedMap = std::make_shared<MapClass>();
+    *b->AssociatedMap = {"Map231", 20, 20, {}};
+    window().myBattle = b;
+    window().InitWindowToBattle();
+    WindowRozuruRidiv& w = window();
+    auto centre = [&w](int32_t side, int32_t x, int32_t y) {
+        PicturePtr shot = w.CanvasOVM[side].snapshot();
+        const int32_t s = w.mySquareSize;
+        return shot->pixel(w.myOVMLeft + x * s + s / 2, w.myOVMTop + y * s + s / 2);
+    };
+    struct Case {
+        const char* command;
+        int32_t shownSide;
+        int32_t meshSide; // the mesh given a zone at (x, y) before the command
+        int32_t x, y;
+    } cases[] = {{"MapCopyToRed", 1, 0, 1, 2},
+                 {"MapExchangeSetup", 1, 0, 3, 3},
+                 {"MapCopyToBlue", 0, 1, 5, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Gui::selectTab(w.TabPanelOVM, c.shownSide);
+        b->BattleDeploy[c.meshSide]->SetMesh(c.x, c.y, 2);
+        const Color before = centre(c.shownSide, c.x, c.y);
+        Gui::choose(w, *item(c.command));
+        EXPECT_NE(centre(c.shownSide, c.x, c.y), before);
+    }
+}
+
 TEST_F(MainWindowCommandsTest, UserBattleSaveSuggestsASafeNameInTheBattlesFolder) {
     struct Case {
         std::string name;

@@ -124,6 +124,14 @@ TEST_F(SideNamesTest, RebuildChoosesTheBattlesInitialSideAgainAndWritesNothing) 
         EXPECT_EQ(w.PopupMenuInitialsetup.listIndex(), side < 2 ? side : -1) << side;
     }
     BattleClass& b = *window().myBattle;
+    // A side that no row stands for, while the popup still shows a row.
+    b.SideToUseForInitialSetup = 0;
+    window().InitMapNumberEditField();
+    b.SideToUseForInitialSetup = 5;
+    window().InitNationButtonsAndTexts();
+    EXPECT_EQ(b.SideToUseForInitialSetup, 5);
+    EXPECT_EQ(window().PopupMenuInitialsetup.listIndex(), -1);
+
     b.SideToUseForInitialSetup = 1;
     window().InitMapNumberEditField();
     window().InitNationButtonsAndTexts();

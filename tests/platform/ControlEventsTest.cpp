@@ -1,3 +1,4 @@
+#include "platform/Canvas.h"
 #include "platform/CheckBox.h"
 #include "platform/ControlArray.h"
 #include "platform/EditField.h"
@@ -67,6 +68,31 @@ class LateParentWindow : public Window, public WindowInstance<LateParentWindow> 
     ControlArray<EditField, 2> Month{*this};
     GroupBox Group{*this};
     Rectangle Panel{*this};
+};
+
+// A side's roster place as the requisition window lays it out: a name label with a
+// description label under it and an icon canvas to the left, on a tab page.
+class RosterWindow : public Window, public WindowInstance<RosterWindow> {
+  public:
+    RosterWindow() {
+        WindowLayout l;
+        l.width = 300;
+        l.height = 200;
+        applyLayout(l);
+        Tabs.setBounds(0, 0, 300, 200);
+        Tabs.setCaptions({"Blue", "Red"});
+        for (Control* c : std::initializer_list<Control*>{&Name, &Desc, &Icon})
+            c->setParent(Tabs, 0);
+        Icon.setBounds(10, 40, 40, 25);
+        Name.setBounds(60, 40, 200, 14);
+        Desc.setBounds(60, 54, 200, 14);
+        Name.setText("Rifle Squad");
+        Desc.setText("Infantry  (9 soldiers)");
+    }
+    TabPanel Tabs{*this};
+    Canvas Icon{*this};
+    Label Name{*this};
+    Label Desc{*this};
 };
 
 using ControlEventsTest = AppTest;
@@ -151,6 +177,44 @@ TEST_F(ControlEventsTest, RebuildingADropDownRaisesNoChangeButChoosingFromCodeDo
         EXPECT_EQ(w.Popup.listIndex(), step.listIndex) << step.what;
     }
     EXPECT_EQ(seenIndex, 1) << "the handler sees the row chosen";
+}
+
+TEST_F(ControlEventsTest, RosterPlacesSeeThePointerComeAndGoAndTheClicksOnThem) {
+    RosterWindow& w = RosterWindow::instance();
+    std::vector<std::string> events;
+    auto watch = [&](Control& c, const std::string& name) {
+        c.MouseEnter = [&events, name] { events.push_back(name + " enter"); };
+        c.MouseExit = [&events, name] { events.push_back(name + " exit"); };
+        c.MouseDown = [&events, name](int32_t, int32_t) {
+            events.push_back(name + " down");
+            return false;
+        };
+    };
+    watch(w.Name, "name");
+    watch(w.Icon, "icon");
+    Gui::movePointer(w, 150, 150);
+    struct Step {
+        int x, y;
+        std::vector<std::string> events;
+    };
+    const Step steps[] = {
+        {70, 45, {"name enter"}},
+        {80, 47, {}},
+        {20, 50, {"name exit", "icon enter"}},
+        {70, 60, {"icon exit"}}, // the description label has no handlers
+        {150, 150, {}},
+        {70, 45, {"name enter"}},
+        {150, 150, {"name exit"}},
+    };
+    for (const Step& step : steps) {
+        events.clear();
+        Gui::movePointer(w, step.x, step.y);
+        EXPECT_EQ(events, step.events) << step.x << "," << step.y;
+    }
+    events.clear();
+    Gui::click(w.Name, 5, 5);
+    Gui::click(w.Icon, 5, 5);
+    EXPECT_EQ(events, (std::vector<std::string>{"name down", "icon down"}));
 }
 
 TEST_F(ControlEventsTest, RadioButtonsAreExclusiveWithinTheirParent) {

@@ -246,6 +246,37 @@ TEST_F(RequisitionWindowTest, TheMainWindowShowsItOnASideWithTheBattlesRosters) 
     EXPECT_EQ(roster(SideBlue, ReqTypeInfantry), list({1, 1}));
 }
 
+TEST_F(RequisitionWindowTest, SideLabelsAndNationButtonsOpenTheirSide) {
+    struct Case {
+        const char* name;
+        Control& (*control)(WindowRozuruRidiv&);
+        int32_t side;
+    };
+    const std::vector<Case> cases = {
+        {"Blue label", [](WindowRozuruRidiv& m) -> Control& { return m.StaticTextAlliedTeams; },
+         SideBlue},
+        {"Red label", [](WindowRozuruRidiv& m) -> Control& { return m.StaticTextAxisTeams; },
+         SideRed},
+        {"Red button", [](WindowRozuruRidiv& m) -> Control& { return m.CanvasNationButton[1]; },
+         SideRed},
+        {"Blue button", [](WindowRozuruRidiv& m) -> Control& { return m.CanvasNationButton[0]; },
+         SideBlue},
+    };
+    WindowRozuruRidiv& main = WindowRozuruRidiv::instance();
+    Gui::click(cases[1].control(main), 3, 3, Gui::Button::Right);
+    EXPECT_FALSE(WindowRequisition::exists());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Gui::click(c.control(main), 3, 3);
+        ASSERT_TRUE(WindowRequisition::exists());
+        WindowRequisition& w = window();
+        EXPECT_TRUE(w.visible());
+        EXPECT_EQ(w.TabPanelForces.value(), c.side);
+        ASSERT_TRUE(main.myBattle);
+        EXPECT_EQ(w.myReturnBattle, main.myBattle);
+    }
+}
+
 TEST_F(RequisitionWindowTest, AcceptCancelAndTheCloseBox) {
     enum class Way { AcceptButton, AcceptMenu, CancelButton, CancelMenu, CloseBox };
     struct Case {

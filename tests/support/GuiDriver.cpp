@@ -108,6 +108,11 @@ void doubleClick(Control& c, int x, int y) {
     send(widgetOf(c), QEvent::MouseButtonRelease, {x, y}, Qt::LeftButton, Qt::NoButton);
 }
 
+void movePointer(Window& w, int x, int y) {
+    QWidget* top = topLevelWidget(w);
+    QTest::mouseMove(top, contentWidget(w)->mapTo(top, QPoint(x, y)));
+}
+
 bool isOnTop(Control& c) {
     QWidget* w = widgetOf(c);
     QWidget* hit = w->parentWidget()->childAt(w->geometry().center());

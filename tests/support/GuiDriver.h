@@ -27,6 +27,9 @@ void whileModal(std::function<void()> steps);
 void mouseUpOnModal();
 // Two quick clicks: the second press reaches the widget as a double click.
 void doubleClick(Control& c, int x, int y);
+// Moves the pointer over the shown window to x, y of its content area, through the window
+// system's path: the controls it leaves and enters get their leave and enter events.
+void movePointer(Window& w, int x, int y);
 // Whether a click at the control's centre reaches it rather than a control stacked over it.
 bool isOnTop(Control& c);
 // Whether Tab moves the keyboard focus from one control straight to the other.

@@ -31,6 +31,8 @@ namespace RealInput {
 void showExposed(Window& w);
 // Moves the pointer to x, y of the control (its own coordinates).
 void moveTo(Control& c, int x, int y);
+// Moves the pointer to a point of the screen (for what is no control: menu titles, menus).
+void moveToScreen(int x, int y);
 void press(int button = 1);
 void release(int button = 1);
 void click(int button = 1);
@@ -38,8 +40,12 @@ void click(int button = 1);
 void key(const std::string& keys);
 void type(const std::string& text);
 
+// What the X server shows of the control or the window's content, read back from the screen.
+PicturePtr onScreen(Control& c);
+PicturePtr onScreen(Window& w);
+
 // Handles events until done() is true; false after the timeout.
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000);
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
 // Handles events for a while.
 void settle(int ms = 150);
 // Runs steps once, inside the event loop of the next modal window, as soon as it is exposed.
