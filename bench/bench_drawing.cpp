@@ -2,8 +2,8 @@
 // of the same picture's pixels.
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
-#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstring>
 
 namespace {
 
@@ -16,12 +16,14 @@ Picture& target() {
     return pic;
 }
 
+// The floor: the picture's bytes set row by row, as fast as memory allows.
 void BM_PlainFill(benchmark::State& state) {
     Picture& pic = target();
-    uint32_t value = 0;
+    uint8_t value = 0;
     for (auto _ : state) {
+        ++value;
         for (int32_t y = 0; y < Height; ++y)
-            std::fill_n(pic.scanLine(y), Width, 0xff000000u | ++value);
+            std::memset(pic.scanLine(y), value, Width * 4);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * Pixels * 4);
@@ -133,6 +135,51 @@ void BM_PictureCopy(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * Pixels * 4);
 }
 BENCHMARK(BM_PictureCopy)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A whole map redraw as the map canvas does it, with cells of s pixels: the overview picture,
+// the grid, a deployment dot in every cell, ten victory-location frames and the cursor frame,
+// drawn into a fresh picture that is then put onto the canvas's picture.
+void BM_MapRedraw(benchmark::State& state) {
+    const int32_t s = static_cast<int32_t>(state.range(0));
+    const int32_t cellsX = (Width - 1) / s;
+    const int32_t cellsY = (Height - 1) / s;
+    const int32_t mapW = cellsX * s;
+    const int32_t mapH = cellsY * s;
+    Picture overview(mapW + 1, mapH + 1);
+    for (int32_t y = 0; y <= mapH; ++y)
+        for (int32_t x = 0; x <= mapW; ++x)
+            overview.setPixel(x, y, static_cast<Color>((x * 7 + y * 13) & 0xffffff));
+    for (auto _ : state) {
+        Picture map(mapW + 1, mapH + 1);
+        Graphics& g = map.graphics();
+        g.drawPicture(overview, 0, 0);
+        g.setPenWidth(1);
+        g.setPenHeight(1);
+        g.setForeColor(0x555777);
+        for (int32_t x = 0; x <= mapW; x += s)
+            g.drawLine(x, 0, x, mapH);
+        for (int32_t y = 0; y <= mapH; y += s)
+            g.drawLine(0, y, mapW, y);
+        g.setForeColor(0x0718f3);
+        const int32_t d = s / 2 - 3;
+        for (int32_t cy = 0; cy < cellsY; ++cy)
+            for (int32_t cx = 0; cx < cellsX; ++cx)
+                g.fillRect(cx * s + d, cy * s + d, 6, 6);
+        g.setPenWidth(3);
+        g.setPenHeight(3);
+        g.setForeColor(0x1206f7);
+        for (int32_t v = 0; v < 10; ++v)
+            g.drawRect(v * s + 2, v * s + 2, s - 3, s - 3);
+        g.setPenWidth(2);
+        g.setPenHeight(2);
+        g.setForeColor(0xf6f217);
+        g.drawRect(s + 1, s + 1, s - 1, s - 1);
+        target().graphics().drawPicture(map, 0, 0);
+        benchmark::ClobberMemory();
+    }
+    state.counters["cells"] = cellsX * cellsY;
+}
+BENCHMARK(BM_MapRedraw)->Arg(18)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

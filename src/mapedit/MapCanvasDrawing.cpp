@@ -4,6 +4,7 @@
 #include "platform/Graphics.h"
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,19 +42,28 @@ class MapPixels {
                       pixel);
     }
 
-    // A zone dot; most lie wholly inside the picture and take the short road.
-    void dot(int64_t left, int64_t top, Color c) {
-        if (left < 0 || top < 0 || left + ZoneDotSize > width_ || top + ZoneDotSize > height_) {
-            fill(left, top, ZoneDotSize, ZoneDotSize, c);
-            return;
-        }
+    // One row of cells' zone dots: their colours are laid into a strip first, then each run
+    // of covered columns goes onto the dots' pixel rows. Later dots cover earlier ones.
+    void dotRow(const std::vector<uint32_t>& strip,
+                const std::vector<std::pair<int64_t, int64_t>>& runs, int64_t top) {
+        for (int64_t y = std::max<int64_t>(top, 0);
+             y < std::min<int64_t>(top + ZoneDotSize, height_); ++y)
+            for (const auto& [from, to] : runs)
+                std::memcpy(rows_[static_cast<size_t>(y)] + from, strip.data() + from,
+                            static_cast<size_t>(to - from) * sizeof(uint32_t));
+    }
+    // Lines one pixel wide on the columns 0, step, 2 step ... up to `right`, rows 0 to `bottom`.
+    void verticalLines(int32_t step, int32_t right, int32_t bottom, Color c) {
         const uint32_t pixel = 0xff000000u | c;
-        for (int64_t y = top; y < top + ZoneDotSize; ++y) {
-            uint32_t* row = rows_[static_cast<size_t>(y)] + left;
-            for (int32_t x = 0; x < ZoneDotSize; ++x)
+        const int32_t lastColumn = std::min(right, width_ - 1);
+        for (int32_t y = 0; y <= std::min(bottom, height_ - 1); ++y) {
+            uint32_t* row = rows_[static_cast<size_t>(y)];
+            for (int32_t x = 0; x <= lastColumn; x += step)
                 row[x] = pixel;
         }
     }
+
+    int32_t width() const { return width_; }
 
     // A frame of pen p covers the band p pixels wide just inside its rectangle.
     void frame(int64_t left, int64_t top, int64_t size, int64_t pen, Color c) {
@@ -89,9 +99,9 @@ bool strictlyInsideCell(int32_t px, int32_t py, int64_t x, int64_t y, int64_t s)
     return x * s < px && px < (x + 1) * s && y * s < py && py < (y + 1) * s;
 }
 
+// Row by row, so the picture is walked in the order of its memory.
 void drawGrid(MapPixels& pixels, int32_t s, int32_t width, int32_t height) {
-    for (int32_t x = 0; x <= width; x += s)
-        pixels.fill(x, 0, 1, height + 1, GridColor);
+    pixels.verticalLines(s, width, height, GridColor);
     for (int32_t y = 0; y <= height; y += s)
         pixels.fill(0, y, width + 1, 1, GridColor);
 }
@@ -99,12 +109,34 @@ void drawGrid(MapPixels& pixels, int32_t s, int32_t width, int32_t height) {
 void drawZones(MapPixels& pixels, const DeploymentMeshClass& mesh, int32_t s, int32_t columns,
                int32_t rows) {
     const int32_t d = s / 2 - 3;
-    for (int32_t y = 0; y < rows; ++y)
+    const int64_t width = pixels.width();
+    std::vector<uint32_t> strip(static_cast<size_t>(width));
+    std::vector<std::pair<int64_t, int64_t>> runs;
+    for (int32_t y = 0; y < rows; ++y) {
+        runs.clear();
         for (int32_t x = 0; x < columns; ++x) {
             const int32_t value = mesh.Mesh(x, y);
-            if (value >= 1 && value <= 3)
-                pixels.dot(int64_t{x} * s + d, int64_t{y} * s + d, ZoneColors[value - 1]);
+            if (value < 1 || value > 3)
+                continue;
+            const int64_t left = int64_t{x} * s + d;
+            const int64_t from = std::max<int64_t>(left, 0);
+            const int64_t to = std::min<int64_t>(left + ZoneDotSize, width);
+            if (from >= to)
+                continue;
+            const uint32_t pixel = 0xff000000u | ZoneColors[value - 1];
+            if (to - from == ZoneDotSize)
+                for (int32_t i = 0; i < ZoneDotSize; ++i)
+                    strip[static_cast<size_t>(from + i)] = pixel;
+            else
+                std::fill(strip.begin() + from, strip.begin() + to, pixel);
+            // Dots lie left to right: a dot joins the last run when it touches it.
+            if (!runs.empty() && from <= runs.back().second)
+                runs.back().second = std::max(runs.back().second, to);
+            else
+                runs.emplace_back(from, to);
         }
+        pixels.dotRow(strip, runs, int64_t{y} * s + d);
+    }
 }
 
 } // namespace

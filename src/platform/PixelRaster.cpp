@@ -6,6 +6,22 @@
 
 namespace {
 
+// Eight pixels a step, which the compiler turns into wide stores.
+void fillSpan(uint32_t* p, int64_t n, uint32_t value) {
+    for (; n >= 8; n -= 8, p += 8) {
+        p[0] = value;
+        p[1] = value;
+        p[2] = value;
+        p[3] = value;
+        p[4] = value;
+        p[5] = value;
+        p[6] = value;
+        p[7] = value;
+    }
+    for (; n > 0; --n)
+        *p++ = value;
+}
+
 bool isOpaque(const uint32_t* from, const uint32_t* to) {
     uint32_t all = 0xff000000u;
     for (const uint32_t* p = from; p < to; ++p)
@@ -52,7 +68,7 @@ void PixelRaster::fill(int64_t x, int64_t y, int64_t w, int64_t h, uint32_t valu
     if (left >= right)
         return;
     for (int64_t r = top; r < bottom; ++r)
-        std::fill(row(r) + left, row(r) + right, value);
+        fillSpan(row(r) + left, right - left, value);
 }
 
 void PixelRaster::line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t pw, int32_t ph,

@@ -1,4 +1,5 @@
 #include "platform/Canvas.h"
+#include "platform/Graphics.h"
 #include "platform/QtHost.h"
 #include "support/AppTest.h"
 #include "support/RealInput.h"
@@ -83,6 +84,34 @@ TEST_F(CanvasRealInputTest, PressThatOpensAMessageBoxEndsWithTheReleaseThere) {
     RealInput::moveTo(w.Area, 70, 80);
     RealInput::settle();
     EXPECT_EQ(log.events, (std::vector<std::string>{"move 50,60", "move 70,80"}));
+}
+
+// On a real display too, drawing from a pointer move reaches the screen without a Paint, so
+// the help tag it sets stays.
+TEST_F(CanvasRealInputTest, DrawingFromAHoverReachesTheScreenWithoutPaint) {
+    CanvasWindow& w = CanvasWindow::instance();
+    int paints = 0;
+    w.Area.Paint = [&](Graphics&) {
+        ++paints;
+        w.Area.setHelpTag("");
+        w.Area.graphics().setForeColor(rgb(0, 255, 0));
+        w.Area.graphics().fillRect(0, 0, 160, 110);
+    };
+    w.Area.MouseMove = [&](int32_t x, int32_t y) {
+        w.Area.graphics().setForeColor(rgb(255, 0, 0));
+        w.Area.graphics().fillRect(x - 2, y - 2, 5, 5);
+        w.Area.setHelpTag("Bridge");
+    };
+    RealInput::showExposed(w);
+    ASSERT_EQ(paints, 1);
+    RealInput::moveTo(w.Area, 40, 30);
+    ASSERT_TRUE(RealInput::waitFor([&] { return w.Area.helpTag() == "Bridge"; }));
+    RealInput::settle();
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(w.Area.helpTag(), "Bridge");
+    PicturePtr screen = RealInput::onScreen(w.Area);
+    EXPECT_EQ(screen->pixel(40, 30), rgb(255, 0, 0));
+    EXPECT_EQ(screen->pixel(100, 80), rgb(0, 255, 0));
 }
 
 } // namespace

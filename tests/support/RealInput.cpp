@@ -1,8 +1,10 @@
 #include "support/RealInput.h"
 #include "platform/ControlImpl.h"
+#include "platform/PictureImpl.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -22,9 +24,28 @@ bool exposedAndActive(QWidget* top) {
     return handle && handle->isExposed() && top->isActiveWindow();
 }
 
+PicturePtr grabScreen(QWidget* w) {
+    QPoint at = w->mapToGlobal(QPoint(0, 0));
+    QImage image = QGuiApplication::primaryScreen()
+                       ->grabWindow(0, at.x(), at.y(), w->width(), w->height())
+                       .toImage()
+                       .convertToFormat(QImage::Format_ARGB32);
+    auto pic = std::make_shared<Picture>(image.width(), image.height());
+    pic->impl().image = image;
+    return pic;
+}
+
 } // namespace
 
 namespace RealInput {
+
+PicturePtr onScreen(Control& c) {
+    return grabScreen(c.impl().widget);
+}
+
+PicturePtr onScreen(Window& w) {
+    return grabScreen(contentWidget(w));
+}
 
 void showExposed(Window& w) {
     w.show();

@@ -40,6 +40,10 @@ void click(int button = 1);
 void key(const std::string& keys);
 void type(const std::string& text);
 
+// What the X server shows of the control or the window's content, read back from the screen.
+PicturePtr onScreen(Control& c);
+PicturePtr onScreen(Window& w);
+
 // Handles events until done() is true; false after the timeout.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000);
 // Handles events for a while.
