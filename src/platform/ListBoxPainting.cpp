@@ -57,10 +57,10 @@ TextPlace textPlace(const ListBoxTree& tree, int32_t row, int column, QSize cell
     return place;
 }
 
-void paintCell(const ListBoxTree& tree, QPainter& p, const QRect& r, int32_t row, int column) {
+void paintCell(const ListBoxTree& tree, QPainter& p, const QRect& r, int32_t row, int column,
+               bool selected) {
     const ListBox& list = tree.list;
     const bool inList = row >= 0 && row < list.rowCount();
-    const bool selected = inList && row == list.listIndex();
 
     // What a handler draws lies over whatever the list draws of its own.
     auto background = cellPicture(r.size(), list);

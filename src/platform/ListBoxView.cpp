@@ -267,11 +267,12 @@ void ListBoxTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const {
     // The list draws every cell itself: no row panel, hover tint or focus frame of the style.
     int32_t row = model.rowOfIndex(index);
+    bool selected = selectionModel()->isSelected(index);
     for (int c = 0; c < list.columnCount(); ++c) {
         QRect r(header()->sectionViewportPosition(c), option.rect.top(), header()->sectionSize(c),
                 option.rect.height());
         if (r.right() >= 0 && r.left() < viewport()->width())
-            ListBoxPainting::paintCell(*this, *painter, r, row, c);
+            ListBoxPainting::paintCell(*this, *painter, r, row, c, selected);
     }
     if (list.hierarchical() && list.isFolder(row))
         ListBoxPainting::paintArrow(*this, *painter, row);
@@ -297,7 +298,7 @@ void ListBoxTree::paintEvent(QPaintEvent* e) {
             ListBoxPainting::paintCell(*this, p,
                                        QRect(header()->sectionViewportPosition(c), y,
                                              header()->sectionSize(c), list.defaultRowHeight()),
-                                       row, c);
+                                       row, c, false);
 }
 
 void ListBox::View::selectQuietly(int32_t row) {

@@ -120,6 +120,7 @@ struct TextPlace {
 };
 TextPlace textPlace(const ListBoxTree& tree, int32_t row, int column, QSize cell);
 // Paints one cell at `r` of the painter; rows past the last one get their background only.
-void paintCell(const ListBoxTree& tree, QPainter& p, const QRect& r, int32_t row, int column);
+void paintCell(const ListBoxTree& tree, QPainter& p, const QRect& r, int32_t row, int column,
+               bool selected);
 void paintArrow(const ListBoxTree& tree, QPainter& p, int32_t row);
 } // namespace ListBoxPainting

@@ -56,6 +56,25 @@ TEST_F(TeamListEventsTest, ClickSelectsTheTeamAndMovesTheCursorToAFixedPosition)
     EXPECT_EQ(w.TabPanelOVM.value(), 0);
 }
 
+TEST_F(TeamListEventsTest, ClickOnAFixedTeamRedrawsTheShownMapWithTheCursorThere) {
+    BattleClass& b = battleWithTeams();
+    b.AssociatedMap = std::make_shared<MapClass>();
+    b.AssociatedMap->WidthDeploy = 20;
+    b.AssociatedMap->HeightDeploy = 20;
+    b.BattleTeams[1][1]->DeployX = 2;
+    b.BattleTeams[1][1]->DeployY = 3;
+    WindowRozuruRidiv& w = window();
+    w.InitWindowToBattle();
+    ASSERT_GT(w.mySquareSize, 0);
+    Gui::clickCell(w.ListBoxSupTeams[1], 0, 0);
+    ASSERT_EQ(w.myXDeploy, 2);
+    const int32_t s = w.mySquareSize;
+    EXPECT_EQ(w.CanvasOVM[0].graphics().pixel(w.myOVMLeft + 2 * s + 1, w.myOVMTop + 3 * s + 1) &
+                  0xFFFFFF,
+              rgb(0xF6, 0xF2, 0x17));
+    EXPECT_EQ(w.TabPanelOVM.value(), 0);
+}
+
 TEST_F(TeamListEventsTest, RowBackgroundsAlternateAndTheSelectedRowIsBlue) {
     defineTeam(3, ReqTypeInfantry, "Rifle");
     BattleClass& b = holdNewBattle();

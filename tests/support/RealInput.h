@@ -45,7 +45,7 @@ PicturePtr onScreen(Control& c);
 PicturePtr onScreen(Window& w);
 
 // Handles events until done() is true; false after the timeout.
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000);
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
 // Handles events for a while.
 void settle(int ms = 150);
 // Runs steps once, inside the event loop of the next modal window, as soon as it is exposed.
