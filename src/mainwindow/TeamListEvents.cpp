@@ -22,6 +22,8 @@ bool teamCellClick(WindowRozuruRidiv& w, const ListBox& list, int32_t side, int3
         host().beep();
         w.myXDeploy = x;
         w.myYDeploy = y;
+        // The cell is no pointer position on the map: no victory location counts as pointed at.
+        w.CanvasOVMRePaint(w.TabPanelOVM.value(), -1, -1, false);
     }
     return false;
 }

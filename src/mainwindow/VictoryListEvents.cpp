@@ -25,10 +25,12 @@ void WindowRozuruRidiv::ListBoxVL_CellTextChange(int32_t row, int32_t) {
         return;
     myXDeploy = vl->xDeploy;
     myYDeploy = vl->yDeploy;
+    CanvasOVMRePaint(TabPanelOVM.value(), -1, -1, false);
 }
 
 // After a drag or a sort, rows are not slots until the next write-back: the cursor takes the
-// clicked row's own Mega-X and Mega-Y.
+// clicked row's own Mega-X and Mega-Y. The redraws after a click or an edit pass no pointer
+// position, so the list keeps the row the user chose selected.
 bool WindowRozuruRidiv::ListBoxVL_CellClick(int32_t row, int32_t, int32_t, int32_t) {
     if (app().gmIsCMMClick()) {
         ShowHelpTopic(HelpTopicVLEdit);
@@ -39,6 +41,7 @@ bool WindowRozuruRidiv::ListBoxVL_CellClick(int32_t row, int32_t, int32_t, int32
         return false;
     myXDeploy = Text::toInt32(ListBoxVL.cell(row, 2));
     myYDeploy = Text::toInt32(ListBoxVL.cell(row, 3));
+    CanvasOVMRePaint(TabPanelOVM.value(), -1, -1, false);
     return false;
 }
 

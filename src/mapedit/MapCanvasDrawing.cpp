@@ -163,12 +163,12 @@ void WindowRozuruRidiv::DrawOVMOnto(Canvas& target, int32_t side, int32_t mouseX
     if (!myBattle || !myBattle->AssociatedMap)
         return;
     const int32_t s = mySquareSize;
-    Graphics& canvas = target.graphics();
-    if (clearFirst)
-        clearToBackground(canvas.target());
     // Without a square size of 1 or more the map has no geometry to draw.
-    if (s <= 0 || myOVMWidth <= 0 || myOVMHeight <= 0)
+    if (s <= 0 || myOVMWidth <= 0 || myOVMHeight <= 0) {
+        if (clearFirst)
+            clearToBackground(target.graphics().target());
         return;
+    }
     PicturePtr picture =
         GamePicture::create(myOVMWidth + 1, myOVMHeight + 1, app().gInternalColorDepth);
     if (!picture)
@@ -200,5 +200,8 @@ void WindowRozuruRidiv::DrawOVMOnto(Canvas& target, int32_t side, int32_t mouseX
     pixels.frame(int64_t{myXDeploy} * s + 1, int64_t{myYDeploy} * s + 1, s - 1, CursorPen,
                  CursorColor);
 
+    Graphics& canvas = target.graphics();
+    if (clearFirst)
+        clearToBackground(canvas.target());
     canvas.drawPicture(*picture, myOVMLeft, myOVMTop);
 }

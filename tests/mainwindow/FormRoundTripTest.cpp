@@ -3,6 +3,7 @@
 #include "battle/UserBattleFile.h"
 #include "fixtures/BattleFileWriters.h"
 #include "fixtures/GameInstallation.h"
+#include "fixtures/GraphicsWriters.h"
 #include "support/GuiDriver.h"
 #include "support/MainWindowTest.h"
 
@@ -16,8 +17,9 @@ class FormRoundTripTest : public MainWindowTest {
         return t;
     }
     void SetUp() override {
-        MainWindowTest::SetUp();
+        // The installation first: the program folder then becomes the one with the pictures.
         game_ = std::make_unique<GameInstallation>();
+        MainWindowTest::SetUp();
         defineTeam(3, ReqTypeInfantry, "Rifle");
         defineTeam(4, ReqTypeInfantry, "Paratroop");
         defineTeam(7, ReqTypeSupport, "Mortar");
@@ -81,7 +83,6 @@ class FormRoundTripTest : public MainWindowTest {
         w.InitListBoxTeams(1);
     }
 
-  private:
     std::unique_ptr<GameInstallation> game_;
 };
 
@@ -98,6 +99,24 @@ TEST_F(FormRoundTripTest, UnchangedFormGivesBackAnEqualBattle) {
     w.PrepareForSaving();
     EXPECT_EQ(filesOf(*b), before);
     EXPECT_EQ(b->BattleTeams[0][5]->TeamClassID, 16);
+}
+
+TEST_F(FormRoundTripTest, ScreenshotOfALoadedBattle) {
+    // A countryside of 15-bit colours: green fields, a brown road and a blue river.
+    OVMapFile overview{360, 360, pixelsOf(360, 360, [](int32_t x, int32_t y) {
+                           if (x > 210 && x < 228)
+                               return (4 << 10) | (8 << 5) | 28;
+                           if (y > 120 && y < 134)
+                               return (20 << 10) | (15 << 5) | 8;
+                           return (6 << 10) | ((14 + (x + y) % 6) << 5) | 6;
+                       })};
+    GameInstallation::writeFile(game_->graphicsMapsHost() + "/OVMap231", overview.bytes());
+    WindowRozuruRidiv& w = window();
+    w.myBattle = readBattle();
+    w.InitWindowToBattle();
+    w.CanvasOVMRePaint(w.TabPanelOVM.value(), -1, -1, true);
+    EXPECT_EQ(w.ListBoxVL.rowCount(), 3);
+    EXPECT_EQ(w.EditFieldOOBdd[1].text(), "19");
     Gui::screenshot(w, "main-window-battle");
 }
 

@@ -1,4 +1,5 @@
 #include "core/WindowHelp.h"
+#include "mapedit/WindowTeamDeployEdit.h"
 #include "platform/Graphics.h"
 #include "requisitionwindow/WindowRequisition.h"
 #include "support/GuiDriver.h"
@@ -54,6 +55,51 @@ TEST_F(TeamListEventsTest, ClickSelectsTheTeamAndMovesTheCursorToAFixedPosition)
             << "the list still selects the row: " << c.what;
     }
     EXPECT_EQ(w.TabPanelOVM.value(), 0);
+}
+
+TEST_F(TeamListEventsTest, ClickOnAFixedTeamRedrawsTheShownMapWithTheCursorThere) {
+    BattleClass& b = battleWithTeams();
+    b.AssociatedMap = std::make_shared<MapClass>();
+    b.AssociatedMap->WidthDeploy = 20;
+    b.AssociatedMap->HeightDeploy = 20;
+    b.BattleTeams[1][1]->DeployX = 2;
+    b.BattleTeams[1][1]->DeployY = 3;
+    WindowRozuruRidiv& w = window();
+    w.InitWindowToBattle();
+    ASSERT_GT(w.mySquareSize, 0);
+    Gui::clickCell(w.ListBoxSupTeams[1], 0, 0);
+    ASSERT_EQ(w.myXDeploy, 2);
+    const int32_t s = w.mySquareSize;
+    EXPECT_EQ(w.CanvasOVM[0].graphics().pixel(w.myOVMLeft + 2 * s + 1, w.myOVMTop + 3 * s + 1) &
+                  0xFFFFFF,
+              rgb(0xF6, 0xF2, 0x17));
+    EXPECT_EQ(w.TabPanelOVM.value(), 0);
+}
+
+TEST_F(TeamListEventsTest, DoubleClickOpensThePositionDialogOnlyForAnEditedSlot) {
+    BattleClass& b = battleWithTeams();
+    putTeam(b, 1, 20, 3);
+    WindowRozuruRidiv& w = window();
+    w.InitListBoxTeams(1);
+    ListBox& inf = w.ListBoxInfTeams[1];
+    auto dialogShown = [] {
+        return WindowTeamDeployEdit::exists() && WindowTeamDeployEdit::instance().visible();
+    };
+
+    ASSERT_EQ(inf.listIndex(), -1);
+    inf.DoubleClick(); // no row selected: no slot to open
+    EXPECT_FALSE(dialogShown());
+    Gui::doubleClickCell(inf, 2, 0); // slot 20
+    EXPECT_FALSE(dialogShown());
+    BattlePtr kept = w.myBattle;
+    w.myBattle.reset();
+    Gui::doubleClickCell(inf, 1, 0);
+    EXPECT_FALSE(dialogShown());
+
+    w.myBattle = kept;
+    Gui::doubleClickCell(inf, 1, 0); // slot 2
+    ASSERT_TRUE(dialogShown());
+    EXPECT_EQ(WindowTeamDeployEdit::instance().myGiveBackPointer, b.BattleTeams[1][2]);
 }
 
 TEST_F(TeamListEventsTest, RowBackgroundsAlternateAndTheSelectedRowIsBlue) {

@@ -80,7 +80,9 @@ TEST_F(VictoryListEventsTest, ClickTakesTheCursorFromTheClickedRowItself) {
     EXPECT_EQ(w.myXDeploy, 5);
     EXPECT_EQ(w.myYDeploy, 6);
     EXPECT_EQ(w.ListBoxVL.listIndex(), 0);
-    EXPECT_EQ(b.VictoryLocation[0]->Name, "Church");
+    // The redraw after the click writes the new order back.
+    EXPECT_FALSE(w.myReorderVL);
+    EXPECT_EQ(b.VictoryLocation[0]->Name, "Farm");
 }
 
 TEST_F(VictoryListEventsTest, ClickWithoutABattleOnlyMakesTheListActive) {
@@ -104,6 +106,36 @@ TEST_F(VictoryListEventsTest, ContextualClickOpensTheLocationHelpOnly) {
     EXPECT_EQ(WindowHelp::instance().TabPanelHelp.value(), 3);
     EXPECT_EQ(w.myActiveListbox, 11);
     EXPECT_EQ(w.myXDeploy, 0);
+}
+
+// The cursor frame's top-left pixel on the shown map.
+Color cursorCorner(WindowRozuruRidiv& w) {
+    const int32_t x = w.myOVMLeft + w.myXDeploy * w.mySquareSize + 1;
+    const int32_t y = w.myOVMTop + w.myYDeploy * w.mySquareSize + 1;
+    return w.CanvasOVM[static_cast<size_t>(w.TabPanelOVM.value())].graphics().pixel(x, y) &
+           0xFFFFFF;
+}
+
+constexpr Color CursorColour = rgb(0xF6, 0xF2, 0x17);
+
+TEST_F(VictoryListEventsTest, ClickAndEditRedrawTheMapWithTheCursorAndKeepTheChosenRow) {
+    BattleClass& b = battleWithLocations();
+    b.AssociatedMap = std::make_shared<MapClass>();
+    b.AssociatedMap->WidthDeploy = 20;
+    b.AssociatedMap->HeightDeploy = 20;
+    WindowRozuruRidiv& w = window();
+    w.InitWindowToBattle();
+    ASSERT_GT(w.mySquareSize, 0);
+    Gui::clickCell(w.ListBoxVL, 2, 0);
+    EXPECT_EQ(w.myXDeploy, 5);
+    EXPECT_EQ(cursorCorner(w), CursorColour);
+    EXPECT_EQ(w.ListBoxVL.listIndex(), 2);
+    EXPECT_EQ(w.CanvasOVM[0].helpTag(), "");
+
+    Gui::typeIntoCell(w.ListBoxVL, 1, 0, "Windmill");
+    EXPECT_EQ(w.myXDeploy, 3);
+    EXPECT_EQ(w.myYDeploy, 4);
+    EXPECT_EQ(cursorCorner(w), CursorColour);
 }
 
 Color fillOf(Picture& p) {
