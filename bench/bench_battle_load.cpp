@@ -1,14 +1,12 @@
 #include "DemoBattles.h"
 #include "DemoInstallation.h"
+#include "common/PlainRead.h"
 #include "core/App.h"
 #include "core/Startup.h"
 #include "fixtures/GameInstallation.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/ScriptedHost.h"
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -60,26 +58,9 @@ void BM_PlainReadOfTheSameFiles(benchmark::State& state) {
     const std::string files[] = {folder + "Scenario", folder + "AlOOB", folder + "AxOOB",
                                  install.mapsHost() + "/" + map,
                                  install.graphicsMapsHost() + "/OV" + map};
-    for (auto _ : state) {
-        size_t total = 0;
-        for (const std::string& f : files) {
-            std::ifstream in(f, std::ios::binary);
-            std::string bytes((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
-            total += bytes.size();
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainReadOfFiles(files));
 }
 BENCHMARK(BM_PlainReadOfTheSameFiles)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qtApp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,6 @@
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Graphics.h"
 #include "platform/ScriptedHost.h"
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstring>
 
@@ -95,13 +94,3 @@ void BM_MakeAndPutAPictureOfTheMapsSize(benchmark::State& state) {
 BENCHMARK(BM_MakeAndPutAPictureOfTheMapsSize)->Arg(160)->Arg(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qtApp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Window::destroyAll();
-    return 0;
-}

@@ -4,7 +4,6 @@
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Application.h"
 #include "platform/ScriptedHost.h"
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <string>
@@ -84,12 +83,3 @@ void BM_FillThreeBattleSubmenusWithoutWindow(benchmark::State& state) {
 BENCHMARK(BM_FillThreeBattleSubmenusWithoutWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qtApp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

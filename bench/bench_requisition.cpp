@@ -7,7 +7,6 @@
 #include "platform/ScriptedHost.h"
 #include "requisitionmodel/PoolColumns.h"
 #include "requisitionwindow/WindowRequisition.h"
-#include <QApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
@@ -132,12 +131,3 @@ void BM_PlainWalkOverTheTeamTable(benchmark::State& state) {
 BENCHMARK(BM_PlainWalkOverTheTeamTable)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qtApp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

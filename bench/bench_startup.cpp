@@ -1,3 +1,4 @@
+#include "common/PlainRead.h"
 #include "core/App.h"
 #include "core/Startup.h"
 #include "fixtures/FullInstallation.h"
@@ -6,10 +7,7 @@
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Application.h"
 #include "platform/ScriptedHost.h"
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -51,26 +49,9 @@ void BM_PlainReadOfTheBaseDataFiles(benchmark::State& state) {
                                  install.baseHost() + "/Batnames",
                                  install.graphicsHost() + "/Gadget0",
                                  install.configHost() + "/Vorthane.ini"};
-    for (auto _ : state) {
-        size_t total = 0;
-        for (const std::string& f : files) {
-            std::ifstream in(f, std::ios::binary);
-            std::string bytes((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
-            total += bytes.size();
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainReadOfFiles(files));
 }
 BENCHMARK(BM_PlainReadOfTheBaseDataFiles)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication qtApp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
