@@ -26,9 +26,13 @@ void NewAppInstance() {
 
 void ApplicationAddMenuHandlers() {
     App& a = app();
+    Application::addMenuHandler("FileMenuOpen", [&a] { return a._FileMenuOpen_Action(); });
+    Application::addMenuHandler("FileMenuNew", [&a] { return a._FileMenuNew_Action(); });
     Application::addMenuHandler("AppleMenuAbout", [&a] { return a._AppleMenuAbout_Action(); });
     Application::addMenuHandler("MenuHelpKnownLimits",
                                 [&a] { return a._MenuHelpKnownLimits_Action(); });
+    Application::addMenuHandler("FileMenuSelectNewCC",
+                                [&a] { return a._FileMenuSelectNewCC_Action(); });
     Application::addMenuHandler("MenuHelpTexts", [&a] { return a._MenuHelpTexts_Action(); });
     Application::addMenuHandler("MenuHelpKnownProblems",
                                 [&a] { return a._MenuHelpKnownProblems_Action(); });

@@ -147,6 +147,36 @@ class WindowRozuruRidiv : public Window, public WindowInstance<WindowRozuruRidiv
     void DrawOVMOnto(Canvas& target, int32_t side, int32_t mouseX, int32_t mouseY, bool clearFirst);
 
     // --- Battle loads and saves, menu commands and their enabling --------------------
+    void LoadMapByMapFile();
+    void LoadMapByScenarioFile();
+    void LoadOOB();
+    void LoadCC2Battle(int32_t index, bool singleBattle);
+    void LoadBattleFromAnyFolder();
+    void SaveAsCC2UserBattle();
+    // The title shows the end of the file's path, as many characters as the settings say.
+    void TitleFromFile(const FolderItemPtr& file);
+
+    void AddMenuHandlers();
+    void Event_EnableMenuItems();
+    bool _MenuBatnamesBattle_Action(int32_t index);
+    bool _MapSelectMap_Action();
+    bool _MapSelectScenario_Action();
+    bool _ForcesLoadforcesfromAlOOBAxOOBfiles_Action();
+    bool _ForcesEditForces_Action();
+    bool _FileSaveAsUserBattle_Action();
+    bool _MapExchangeSetup_Action();
+    bool _MapCopyToRed_Action();
+    bool _MapCopyToBlue_Action();
+    bool _EditEnableScenarioEditing_Action();
+    bool _FileSaveAsFolderBattle_Action();
+    bool _FileSaveAsScenario_Action();
+    bool _FileSaveAsAlOOB_Action();
+    bool _FileSaveAsAxOOB_Action();
+    bool _MenuSingleBattle_Action(int32_t index);
+    bool _MenuOpsBattle_Action(int32_t index);
+    bool _FileOpenBattleFromFolder_Action();
+    bool _MapImportOVMapfile_Action();
+    bool _EditClear_Action();
     // The requisition window on that side's tab, its rosters loaded from this battle.
     void ShowForcesRequisitionScreen(int32_t side);
 

@@ -49,6 +49,7 @@ WindowRozuruRidiv::WindowRozuruRidiv() {
     CreateControls();
     BindListAndFieldEvents();
     BindMapCanvasEvents();
+    AddMenuHandlers();
     Open = [this] { Event_Open(); };
     // The main window's menu bar is the application's: closing it ends the program as Quit does.
     Zevor = [] { Application::quit(); };

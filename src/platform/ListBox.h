@@ -9,8 +9,9 @@
 class Graphics;
 
 // A list of rows with text cells under headed columns. Rows are addressed by their index
-// from 0 in the order shown; in a hierarchical list a folder row's children follow it while
-// it is expanded. Its handlers say with a true result that they did the work themselves.
+// from 0 in the order shown; in a hierarchical list a folder row's children follow it, added
+// by its ExpandRow handler and removed by its CollapseRow handler. Its handlers say with a
+// true result that they did the work themselves.
 class ListBox : public Control {
   public:
     explicit ListBox(Window& window, int32_t index = -1);

@@ -17,8 +17,9 @@ class FormRoundTripTest : public MainWindowTest {
         return t;
     }
     void SetUp() override {
-        MainWindowTest::SetUp();
+        // The installation first: the program folder then becomes the one with the pictures.
         game_ = std::make_unique<GameInstallation>();
+        MainWindowTest::SetUp();
         defineTeam(3, ReqTypeInfantry, "Rifle");
         defineTeam(4, ReqTypeInfantry, "Paratroop");
         defineTeam(7, ReqTypeSupport, "Mortar");

@@ -1,5 +1,6 @@
 #include "mainwindow/MenuBar1.h"
 #include "platform/ControlImpl.h"
+#include "support/GuiDriver.h"
 #include "support/MainWindowTest.h"
 #include <QAbstractScrollArea>
 
@@ -84,6 +85,7 @@ TEST_F(MainWindowOpeningTest, OpensWithScenarioEditingOffWhenTheSettingSaysSo) {
     window();
     EXPECT_EQ(scenarioControls(), std::vector<bool>(ScenarioControlCount, false));
     EXPECT_EQ(itemText(), Enable);
+    Gui::screenshot(window(), "main-window-scenario-editing-off");
 }
 
 TEST_F(MainWindowOpeningTest, ToggleTwiceGivesBackTheStartAndKeepsValuesAndMode) {

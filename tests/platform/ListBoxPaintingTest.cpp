@@ -2,6 +2,7 @@
 #include "platform/Graphics.h"
 #include "support/GuiDriver.h"
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct Ink {
     int dark = 0; // pixels near black
     bool operator==(const Ink& o) const {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
+    friend std::ostream& operator<<(std::ostream& out, const Ink& i) {
+        return out << i.left << "," << i.top << " to " << i.right << "," << i.bottom;
     }
 };
 

@@ -1,9 +1,14 @@
 #include "platform/Canvas.h"
 #include "platform/ListBox.h"
+#include "platform/MenuBarView.h"
 #include "platform/MenuItem.h"
+#include "platform/WindowImpl.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
 #include "support/RealInput.h"
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <string>
 #include <vector>
 
@@ -52,7 +57,21 @@ void editFirstCell(EditWindow& w, const std::string& text) {
     RealInput::settle();
 }
 
-TEST_F(ListBoxRealInputTest, TypedCellIsInTheListBeforeACanvasClickOrAShortcutIsHandled) {
+// Chooses an item of the window's menu bar with the mouse: its menu's title, then the item.
+void chooseWithMouse(EditWindow& w, const MenuItem& item) {
+    MenuBarView& view = *w.impl().menuBarView;
+    auto* bar = static_cast<QMenuBar*>(view.widget());
+    QPoint title = bar->mapToGlobal(bar->actionGeometry(view.actionOf(*item.parent())).center());
+    RealInput::moveToScreen(title.x(), title.y());
+    RealInput::click();
+    ASSERT_TRUE(RealInput::waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+    QPoint at = menu->mapToGlobal(menu->actionGeometry(view.actionOf(item)).center());
+    RealInput::moveToScreen(at.x(), at.y());
+    RealInput::click();
+}
+
+TEST_F(ListBoxRealInputTest, TypedCellIsInTheListBeforeAClickAMenuOrAShortcutIsHandled) {
     EditWindow& w = EditWindow::instance();
     std::vector<std::string> seen;
     w.Map.MouseDown = [&](int32_t, int32_t) {
@@ -69,7 +88,11 @@ TEST_F(ListBoxRealInputTest, TypedCellIsInTheListBeforeACanvasClickOrAShortcutIs
     editFirstCell(w, "again");
     RealInput::key("ctrl+s");
     ASSERT_TRUE(RealInput::waitFor([&] { return seen.size() == 2; }));
-    EXPECT_EQ(seen, (std::vector<std::string>{"canvas typed", "save again"}));
+
+    editFirstCell(w, "by menu");
+    chooseWithMouse(w, *w.bar->find("FileSave"));
+    ASSERT_TRUE(RealInput::waitFor([&] { return seen.size() == 3; }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"canvas typed", "save again", "save by menu"}));
     EXPECT_EQ(Gui::editedCell(w.List).first, -1);
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+// A battle's name offered as a file name in a save dialog: "/" and ":" separate folders in host
+// and in our own paths, so a name such as "Hell's Highway 17/9" would otherwise suggest a file
+// in a folder that does not exist.
+std::string SuggestedFileName(const std::string& battleName);
