@@ -52,13 +52,24 @@ class MapPixels {
                 std::memcpy(rows_[static_cast<size_t>(y)] + from, strip.data() + from,
                             static_cast<size_t>(to - from) * sizeof(uint32_t));
     }
-    // Lines one pixel wide on the columns 0, step, 2 step ... up to `right`, rows 0 to `bottom`.
-    void verticalLines(int32_t step, int32_t right, int32_t bottom, Color c) {
+    // The overview picture with the grid over it, one row at a time while the row is at hand:
+    // lines one pixel wide on the columns and rows 0, s, 2 s ... up to `right` and `bottom`.
+    void pictureAndGrid(const Picture* from, int32_t s, int32_t right, int32_t bottom, Color c) {
         const uint32_t pixel = 0xff000000u | c;
         const int32_t lastColumn = std::min(right, width_ - 1);
-        for (int32_t y = 0; y <= std::min(bottom, height_ - 1); ++y) {
+        const int32_t copied = from ? std::min(width_, from->width()) : 0;
+        for (int32_t y = 0; y < height_; ++y) {
             uint32_t* row = rows_[static_cast<size_t>(y)];
-            for (int32_t x = 0; x <= lastColumn; x += step)
+            if (from && y < from->height())
+                std::memcpy(row, from->constScanLine(y),
+                            static_cast<size_t>(copied) * sizeof(uint32_t));
+            if (y > bottom)
+                continue;
+            if (y % s == 0) {
+                std::fill(row, row + lastColumn + 1, pixel);
+                continue;
+            }
+            for (int32_t x = 0; x <= lastColumn; x += s)
                 row[x] = pixel;
         }
     }
@@ -76,13 +87,6 @@ class MapPixels {
         fill(left + size - band, top, band, size, c);
     }
 
-    void copy(const Picture& from) {
-        const int32_t w = std::min(width_, from.width());
-        for (int32_t y = 0; y < std::min(height_, from.height()); ++y)
-            std::memcpy(rows_[static_cast<size_t>(y)], from.constScanLine(y),
-                        static_cast<size_t>(w) * sizeof(uint32_t));
-    }
-
   private:
     int32_t width_;
     int32_t height_;
@@ -97,13 +101,6 @@ void clearToBackground(Picture& retained) {
 
 bool strictlyInsideCell(int32_t px, int32_t py, int64_t x, int64_t y, int64_t s) {
     return x * s < px && px < (x + 1) * s && y * s < py && py < (y + 1) * s;
-}
-
-// Row by row, so the picture is walked in the order of its memory.
-void drawGrid(MapPixels& pixels, int32_t s, int32_t width, int32_t height) {
-    pixels.verticalLines(s, width, height, GridColor);
-    for (int32_t y = 0; y <= height; y += s)
-        pixels.fill(0, y, width + 1, 1, GridColor);
 }
 
 void drawZones(MapPixels& pixels, const DeploymentMeshClass& mesh, int32_t s, int32_t columns,
@@ -174,9 +171,7 @@ void WindowRozuruRidiv::DrawOVMOnto(Canvas& target, int32_t side, int32_t mouseX
     if (!picture)
         return;
     MapPixels pixels(*picture);
-    if (myAdjustedOVM)
-        pixels.copy(*myAdjustedOVM);
-    drawGrid(pixels, s, myOVMWidth, myOVMHeight);
+    pixels.pictureAndGrid(myAdjustedOVM.get(), s, myOVMWidth, myOVMHeight, GridColor);
 
     target.setHelpTag("");
     for (size_t i = 0; i < myBattle->VictoryLocation.size(); ++i) {
