@@ -1,8 +1,6 @@
 #include "core/WindowHelp.h"
 #include "basedata/PictureResources.h"
 #include "core/MenuBarHelp.h"
-#include "core/WindowAbout.h"
-#include "mainwindow/WindowRozuruRidiv.h"
 
 WindowHelp::WindowHelp() {
     Layout();
@@ -40,26 +38,4 @@ void WindowHelp::CreateControls() {
         c.setBounds(25, 39, 400, 300);
         c.setBackdrop(s.picture());
     }
-}
-
-void WindowHelp::AddMenuHandlers() {
-    addMenuHandler("AppleAboutVorthane", [this] { return _AppleAboutVorthane_Action(); });
-    addMenuHandler("FileGobacktoMainWindow", [this] { return _FileGobacktoMainWindow_Action(); });
-    addMenuHandler("FileZevor", [this] { return _FileZevor_Action(); });
-}
-
-bool WindowHelp::_AppleAboutVorthane_Action() {
-    WindowAbout::instance().show();
-    return false;
-}
-
-// The main window comes to the front; this window stays open behind it.
-bool WindowHelp::_FileGobacktoMainWindow_Action() {
-    WindowRozuruRidiv::instance().show();
-    return false;
-}
-
-bool WindowHelp::_FileZevor_Action() {
-    close();
-    return false;
 }

@@ -2,8 +2,6 @@
 #include "basedata/PictureResources.h"
 #include "core/Constants.h"
 #include "core/MenuBarHelp.h"
-#include "core/WindowAbout.h"
-#include "mainwindow/WindowRozuruRidiv.h"
 #include "preferences/WindowPreferences.h"
 #include <string>
 
@@ -103,12 +101,6 @@ bool WindowKnownLimits::Canvas1_MouseDown(int32_t, int32_t) {
     return false;
 }
 
-void WindowKnownLimits::AddMenuHandlers() {
-    addMenuHandler("AppleAboutVorthane", [this] { return _AppleAboutVorthane_Action(); });
-    addMenuHandler("FileGobacktoMainWindow", [this] { return _FileGobacktoMainWindow_Action(); });
-    addMenuHandler("FileZevor", [this] { return _FileZevor_Action(); });
-}
-
 void WindowKnownLimits::Event_Open() {
     appendNumber(StaticTextMaxSoldiers, MaxSoldiersPerTeam);
     appendNumber(StaticTextMaxTeams, MaxTeams);
@@ -127,20 +119,4 @@ void WindowKnownLimits::Event_Resized() {
           &StaticTextMaxSoldiers, &StaticTextMaxVL, &StaticTextMainNations, &StaticTextMaxNations,
           &StaticTextNeededFiles, &StaticTextProblemsHeading, &StaticTextProblemsText})
         l->setWidth(w);
-}
-
-bool WindowKnownLimits::_AppleAboutVorthane_Action() {
-    WindowAbout::instance().show();
-    return false;
-}
-
-// The main window comes to the front; this window stays open behind it.
-bool WindowKnownLimits::_FileGobacktoMainWindow_Action() {
-    WindowRozuruRidiv::instance().show();
-    return false;
-}
-
-bool WindowKnownLimits::_FileZevor_Action() {
-    close();
-    return false;
 }

@@ -1,11 +1,11 @@
 #pragma once
+#include "core/HelpMenuWindow.h"
 #include "platform/Canvas.h"
 #include "platform/Label.h"
 #include "platform/TabPanel.h"
-#include "platform/Window.h"
 
 // The system's limits, the game files it needs, and how it copes with damaged game files.
-class WindowKnownLimits : public Window, public WindowInstance<WindowKnownLimits> {
+class WindowKnownLimits : public HelpMenuWindow, public WindowInstance<WindowKnownLimits> {
   public:
     WindowKnownLimits();
 
@@ -25,12 +25,8 @@ class WindowKnownLimits : public Window, public WindowInstance<WindowKnownLimits
     Canvas Canvas1{*this};
 
     bool Canvas1_MouseDown(int32_t x, int32_t y);
-    void AddMenuHandlers();
     void Event_Resized();
     void Event_Open();
-    bool _AppleAboutVorthane_Action();
-    bool _FileGobacktoMainWindow_Action();
-    bool _FileZevor_Action();
 
   private:
     void Layout();

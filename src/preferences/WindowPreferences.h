@@ -1,16 +1,16 @@
 #pragma once
 #include "core/Constants.h"
+#include "core/HelpMenuWindow.h"
 #include "platform/CheckBox.h"
 #include "platform/ControlArray.h"
 #include "platform/EditField.h"
 #include "platform/Label.h"
 #include "platform/PushButton.h"
 #include "platform/Separator.h"
-#include "platform/Window.h"
 
 // The settings of the application: the check boxes store their setting when clicked, the text
 // fields and side names are taken over when the window closes.
-class WindowPreferences : public Window, public WindowInstance<WindowPreferences> {
+class WindowPreferences : public HelpMenuWindow, public WindowInstance<WindowPreferences> {
   public:
     WindowPreferences();
 
@@ -42,12 +42,8 @@ class WindowPreferences : public Window, public WindowInstance<WindowPreferences
     void CheckBoxDeleteInvisibleFiles_Action();
     void CheckBoxEliminateEmptyColumns_Action();
     void PushButtonHelpEliminateColumns_Action();
-    void AddMenuHandlers();
     void Event_Zevor();
     void Event_Open();
-    bool _AppleAboutVorthane_Action();
-    bool _FileZevor_Action();
-    bool _FileGobacktoMainWindow_Action();
 
   private:
     void Layout();

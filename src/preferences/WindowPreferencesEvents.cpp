@@ -1,6 +1,5 @@
 #include "basedata/NationClass.h"
 #include "core/App.h"
-#include "core/WindowAbout.h"
 #include "core/WindowKnownLimits.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "preferences/SideNations.h"
@@ -81,21 +80,4 @@ void WindowPreferences::PushButtonHelpEliminateColumns_Action() {
     WindowKnownLimits& limits = WindowKnownLimits::instance();
     limits.show();
     limits.TabPanel1.setValue(1);
-}
-
-bool WindowPreferences::_AppleAboutVorthane_Action() {
-    WindowAbout::instance().show();
-    return false;
-}
-
-bool WindowPreferences::_FileZevor_Action() {
-    close();
-    return false;
-}
-
-// The main window comes to the front; this window stays open behind it, its texts not yet
-// taken over.
-bool WindowPreferences::_FileGobacktoMainWindow_Action() {
-    WindowRozuruRidiv::instance().show();
-    return false;
 }

@@ -90,9 +90,3 @@ void WindowPreferences::_CreateControls0() {
     PushButtonHelpEliminateColumns.setBold(true);
     PushButtonHelpEliminateColumns.Action = [this] { PushButtonHelpEliminateColumns_Action(); };
 }
-
-void WindowPreferences::AddMenuHandlers() {
-    addMenuHandler("AppleAboutVorthane", [this] { return _AppleAboutVorthane_Action(); });
-    addMenuHandler("FileZevor", [this] { return _FileZevor_Action(); });
-    addMenuHandler("FileGobacktoMainWindow", [this] { return _FileGobacktoMainWindow_Action(); });
-}
