@@ -1,0 +1,79 @@
+#include "mainwindow/MenuBar1.h"
+#include "platform/MenuBarView.h"
+#include "platform/WindowImpl.h"
+#include "support/GuiDriver.h"
+#include "support/MainWindowTest.h"
+#include "support/RealInput.h"
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+using MenuCommandsRealInputTest = MainWindowTest;
+
+// Opens the menu that holds the item by a click on its title; gives the shown item's action.
+QAction* openMenuOf(WindowRozuruRidiv& w, const MenuItem& item) {
+    MenuBarView& view = *w.impl().menuBarView;
+    auto* bar = static_cast<QMenuBar*>(view.widget());
+    QPoint title = bar->mapToGlobal(bar->actionGeometry(view.actionOf(*item.parent())).center());
+    RealInput::moveToScreen(title.x(), title.y());
+    RealInput::click();
+    if (!RealInput::waitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+        return nullptr;
+    return view.actionOf(item);
+}
+
+void clickRow(ListBox& list, int32_t row) {
+    Gui::Box cell = Gui::cellBox(list, row, 0);
+    RealInput::moveTo(list, cell.x + 10, cell.y + cell.height / 2);
+    RealInput::click();
+}
+
+// Clear as a user meets it: the Edit menu, opened by the mouse, offers it only while the
+// victory-location list was clicked last, and choosing it removes the selected location.
+TEST_F(MenuCommandsRealInputTest, ClearFollowsTheListClickedLastAndRemovesTheRow) {
+    WindowRozuruRidiv& w = window();
+    BattleClass& b = holdNewBattle();
+    *b.VictoryLocation[0] = VictoryLocationClass{"Church", 1, 2, 40};
+    *b.VictoryLocation[1] = VictoryLocationClass{"Mill", 3, 4, 20};
+    defineTeam(5, 0, "Rifles");
+    putTeam(b, 0, 0, 5);
+    w.InitWindowToBattle();
+    w.RadioButtonEditModeVL.setValue(true);
+    RealInput::showExposed(w);
+    const MenuItemPtr clear = MenuBar1::instance()->find("EditClear");
+
+    clickRow(w.ListBoxVL, 1);
+    ASSERT_TRUE(RealInput::waitFor([&] { return w.ListBoxVL.listIndex() == 1; }));
+    QAction* shown = openMenuOf(w, *clear);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->isEnabled());
+    RealInput::key("Escape");
+    RealInput::settle();
+
+    clickRow(w.ListBoxInfTeams[0], 0);
+    ASSERT_TRUE(RealInput::waitFor([&] { return w.myActiveListbox == 10; }));
+    shown = openMenuOf(w, *clear);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->isEnabled());
+    RealInput::key("Escape");
+    RealInput::settle();
+
+    RealInput::settle(400); // the next click on the list is no double click
+    clickRow(w.ListBoxVL, 1);
+    ASSERT_TRUE(RealInput::waitFor([&] { return w.myActiveListbox == 0; }));
+    shown = openMenuOf(w, *clear);
+    ASSERT_TRUE(shown && shown->isEnabled());
+    auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+    QPoint at = menu->mapToGlobal(menu->actionGeometry(shown).center());
+    RealInput::moveToScreen(at.x(), at.y());
+    RealInput::click();
+    ASSERT_TRUE(RealInput::waitFor([&] { return w.ListBoxVL.rowCount() == 1; }));
+    EXPECT_EQ(b.VictoryLocation[0]->Name, "Church");
+    EXPECT_EQ(b.VictoryLocation[1]->Value, 0);
+    EXPECT_EQ(w.myXDeploy, 3);
+    EXPECT_EQ(w.myYDeploy, 4);
+}
+
+} // namespace
