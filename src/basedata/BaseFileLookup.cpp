@@ -21,6 +21,13 @@ FolderItemPtr askFor(App& a, const std::string& name, const FolderItemPtr& initi
     return host().fileDialog(request);
 }
 
+FolderItemPtr inBaseOrAskFor(App& a, const std::string& name) {
+    FolderItemPtr inBase = itemAt(a.gmGetCC2BaseFolder(name));
+    if (isUsable(inBase))
+        return inBase;
+    return askFor(a, name, inBase);
+}
+
 bool holdsNumber(const std::string& column) {
     size_t i = 0;
     while (i < column.size() && (column[i] == ' ' || column[i] == '\t'))

@@ -17,6 +17,10 @@ bool isUsable(const FolderItemPtr& item);
 // otherwise in the program's folder. None when the user cancels.
 FolderItemPtr askFor(App& a, const std::string& name, const FolderItemPtr& initial);
 
+// The named file of the game's base folder when it is usable; otherwise the user is asked for
+// it, starting at where it should have been. None when the user cancels.
+FolderItemPtr inBaseOrAskFor(App& a, const std::string& name);
+
 // A game line's team number column holds a number: optional blanks, an optional sign, a digit.
 bool holdsNumber(const std::string& column);
 

@@ -37,12 +37,9 @@ BattlePtr newEntry() {
 } // namespace
 
 void App::LoadCC2FileBatnames() {
-    FolderItemPtr file = BaseFileLookup::itemAt(gmGetCC2BaseFolder("Batnames"));
-    if (!BaseFileLookup::isUsable(file)) {
-        file = BaseFileLookup::askFor(*this, "Batnames", file);
-        if (!file)
-            return;
-    }
+    FolderItemPtr file = BaseFileLookup::inBaseOrAskFor(*this, "Batnames");
+    if (!file)
+        return;
     int32_t eol = gmDetermineEOL_Delimiter(file);
     std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
     if (!stream)

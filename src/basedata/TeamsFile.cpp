@@ -88,21 +88,15 @@ FolderItemPtr findTeamDesc(App& a, const FolderItemPtr& teams) {
         if (BaseFileLookup::isUsable(beside))
             return beside;
     }
-    FolderItemPtr inBase = BaseFileLookup::itemAt(a.gmGetCC2BaseFolder("TeamDesc"));
-    if (BaseFileLookup::isUsable(inBase))
-        return inBase;
-    return BaseFileLookup::askFor(a, "TeamDesc", inBase);
+    return BaseFileLookup::inBaseOrAskFor(a, "TeamDesc");
 }
 
 } // namespace
 
 void App::LoadCC2FileTeams() {
-    FolderItemPtr teams = BaseFileLookup::itemAt(gmGetCC2BaseFolder("Teams"));
-    if (!BaseFileLookup::isUsable(teams)) {
-        teams = BaseFileLookup::askFor(*this, "Teams", teams);
-        if (!teams)
-            return;
-    }
+    FolderItemPtr teams = BaseFileLookup::inBaseOrAskFor(*this, "Teams");
+    if (!teams)
+        return;
     FolderItemPtr teamDesc = findTeamDesc(*this, teams);
     readTeams(*this, teams);
     if (teamDesc)

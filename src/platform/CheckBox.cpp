@@ -4,7 +4,7 @@
 
 namespace {
 QCheckBox* box(const Control& c) {
-    return static_cast<QCheckBox*>(const_cast<Control&>(c).impl().widget.data());
+    return widgetOf<QCheckBox>(c);
 }
 // Captions show "&" as it stands.
 QString literal(const std::string& s) {

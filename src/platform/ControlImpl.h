@@ -15,6 +15,18 @@ struct Control::Impl {
     bool captured = false;
 };
 
+// The control's widget as the Qt class the control made it of.
+template <class W> W* widgetOf(const Control& c) {
+    return static_cast<W*>(const_cast<Control&>(c).impl().widget.data());
+}
+
+// A text alignment as Qt's horizontal alignment flag.
+inline Qt::Alignment horizontalAlignment(TextAlign align) {
+    return align == TextAlign::Center  ? Qt::AlignHCenter
+           : align == TextAlign::Right ? Qt::AlignRight
+                                       : Qt::AlignLeft;
+}
+
 inline QString latin1(const std::string& s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 namespace {
-QLineEdit* edit(Control& c) {
-    return static_cast<QLineEdit*>(c.impl().widget.data());
+QLineEdit* edit(const Control& c) {
+    return widgetOf<QLineEdit>(c);
 }
 } // namespace
 
@@ -19,8 +19,7 @@ EditField::EditField(Window& window, int32_t index) : Control(window, index) {
 }
 
 std::string EditField::text() const {
-    return toBytes(
-        static_cast<QLineEdit*>(const_cast<EditField*>(this)->impl().widget.data())->text());
+    return toBytes(edit(*this)->text());
 }
 
 void EditField::setText(const std::string& text) {
@@ -29,8 +28,5 @@ void EditField::setText(const std::string& text) {
 
 void EditField::setAlignment(TextAlign align) {
     alignment_ = align;
-    Qt::Alignment h = align == TextAlign::Center  ? Qt::AlignHCenter
-                      : align == TextAlign::Right ? Qt::AlignRight
-                                                  : Qt::AlignLeft;
-    edit(*this)->setAlignment(h | Qt::AlignVCenter);
+    edit(*this)->setAlignment(horizontalAlignment(align) | Qt::AlignVCenter);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 QGroupBox* group(const Control& c) {
-    return static_cast<QGroupBox*>(const_cast<Control&>(c).impl().widget.data());
+    return widgetOf<QGroupBox>(c);
 }
 } // namespace
 

@@ -14,18 +14,15 @@ void Label::setText(const std::string& text) {
     text_ = text;
     QString shown = latin1(text);
     shown.replace("&&", "&");
-    static_cast<QLabel*>(impl().widget.data())->setText(shown);
+    widgetOf<QLabel>(*this)->setText(shown);
 }
 
 void Label::setAlignment(TextAlign align) {
     alignment_ = align;
-    Qt::Alignment h = align == TextAlign::Center  ? Qt::AlignHCenter
-                      : align == TextAlign::Right ? Qt::AlignRight
-                                                  : Qt::AlignLeft;
-    static_cast<QLabel*>(impl().widget.data())->setAlignment(h | Qt::AlignTop);
+    widgetOf<QLabel>(*this)->setAlignment(horizontalAlignment(align) | Qt::AlignTop);
 }
 
 void Label::setMultiline(bool on) {
     multiline_ = on;
-    static_cast<QLabel*>(impl().widget.data())->setWordWrap(on);
+    widgetOf<QLabel>(*this)->setWordWrap(on);
 }

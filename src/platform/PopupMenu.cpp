@@ -5,7 +5,7 @@
 
 namespace {
 QComboBox* combo(const Control& c) {
-    return static_cast<QComboBox*>(const_cast<Control&>(c).impl().widget.data());
+    return widgetOf<QComboBox>(c);
 }
 } // namespace
 

@@ -5,7 +5,7 @@
 
 namespace {
 QPushButton* button(const Control& c) {
-    return static_cast<QPushButton*>(const_cast<Control&>(c).impl().widget.data());
+    return widgetOf<QPushButton>(c);
 }
 } // namespace
 

@@ -6,7 +6,7 @@
 
 namespace {
 QRadioButton* button(const Control& c) {
-    return static_cast<QRadioButton*>(const_cast<Control&>(c).impl().widget.data());
+    return widgetOf<QRadioButton>(c);
 }
 std::vector<RadioButton*>& allButtons() {
     static std::vector<RadioButton*> all;

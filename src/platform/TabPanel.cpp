@@ -34,7 +34,7 @@ class TabPanelWidget : public QWidget {
 };
 
 TabPanelWidget* panel(const Control& c) {
-    return static_cast<TabPanelWidget*>(const_cast<Control&>(c).impl().widget.data());
+    return widgetOf<TabPanelWidget>(c);
 }
 
 } // namespace

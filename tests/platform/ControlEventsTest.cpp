@@ -11,6 +11,7 @@
 #include "platform/TabPanel.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include "support/RosterPlaceWindow.h"
 #include <functional>
 
 namespace {
@@ -68,31 +69,6 @@ class LateParentWindow : public Window, public WindowInstance<LateParentWindow> 
     ControlArray<EditField, 2> Month{*this};
     GroupBox Group{*this};
     Rectangle Panel{*this};
-};
-
-// A side's roster place as the requisition window lays it out: a name label with a
-// description label under it and an icon canvas to the left, on a tab page.
-class RosterWindow : public Window, public WindowInstance<RosterWindow> {
-  public:
-    RosterWindow() {
-        WindowLayout l;
-        l.width = 300;
-        l.height = 200;
-        applyLayout(l);
-        Tabs.setBounds(0, 0, 300, 200);
-        Tabs.setCaptions({"Blue", "Red"});
-        for (Control* c : std::initializer_list<Control*>{&Name, &Desc, &Icon})
-            c->setParent(Tabs, 0);
-        Icon.setBounds(10, 40, 40, 25);
-        Name.setBounds(60, 40, 200, 14);
-        Desc.setBounds(60, 54, 200, 14);
-        Name.setText("Rifle Squad");
-        Desc.setText("Infantry  (9 soldiers)");
-    }
-    TabPanel Tabs{*this};
-    Canvas Icon{*this};
-    Label Name{*this};
-    Label Desc{*this};
 };
 
 using ControlEventsTest = AppTest;
@@ -180,18 +156,10 @@ TEST_F(ControlEventsTest, RebuildingADropDownRaisesNoChangeButChoosingFromCodeDo
 }
 
 TEST_F(ControlEventsTest, RosterPlacesSeeThePointerComeAndGoAndTheClicksOnThem) {
-    RosterWindow& w = RosterWindow::instance();
+    RosterPlaceWindow& w = RosterPlaceWindow::instance();
     std::vector<std::string> events;
-    auto watch = [&](Control& c, const std::string& name) {
-        c.MouseEnter = [&events, name] { events.push_back(name + " enter"); };
-        c.MouseExit = [&events, name] { events.push_back(name + " exit"); };
-        c.MouseDown = [&events, name](int32_t, int32_t) {
-            events.push_back(name + " down");
-            return false;
-        };
-    };
-    watch(w.Name, "name");
-    watch(w.Icon, "icon");
+    watchPointer(w.Name, "name", events);
+    watchPointer(w.Icon, "icon", events);
     Gui::movePointer(w, 150, 150);
     struct Step {
         int x, y;

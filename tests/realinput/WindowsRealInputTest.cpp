@@ -8,10 +8,10 @@
 #include "platform/Label.h"
 #include "platform/MenuBarView.h"
 #include "platform/MenuItem.h"
-#include "platform/TabPanel.h"
 #include "platform/WindowImpl.h"
 #include "support/AppTest.h"
 #include "support/RealInput.h"
+#include "support/RosterPlaceWindow.h"
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -121,43 +121,11 @@ TEST_F(WindowsRealInputTest, MenuBarGivenToAShownWindowOpensByClickAndRunsItsSho
     EXPECT_TRUE(RealInput::waitFor([&] { return chosen.size() == 2; })) << "chosen by shortcut";
 }
 
-class RosterWindow : public Window, public WindowInstance<RosterWindow> {
-  public:
-    RosterWindow() {
-        WindowLayout l;
-        l.title = "Roster";
-        l.width = 300;
-        l.height = 200;
-        applyLayout(l);
-        Tabs.setBounds(0, 0, 300, 200);
-        Tabs.setCaptions({"Blue", "Red"});
-        for (Control* c : std::initializer_list<Control*>{&Name, &Desc, &Icon})
-            c->setParent(Tabs, 0);
-        Icon.setBounds(10, 40, 40, 25);
-        Name.setBounds(60, 40, 200, 14);
-        Desc.setBounds(60, 54, 200, 14);
-        Name.setText("Rifle Squad");
-        Desc.setText("Infantry  (9 soldiers)");
-    }
-    TabPanel Tabs{*this};
-    Canvas Icon{*this};
-    Label Name{*this};
-    Label Desc{*this};
-};
-
 TEST_F(WindowsRealInputTest, RosterPlacesSeeThePointerComeAndGoAndTheClicksOnThem) {
-    RosterWindow& w = RosterWindow::instance();
+    RosterPlaceWindow& w = RosterPlaceWindow::instance();
     std::vector<std::string> events;
-    auto watch = [&](Control& c, const std::string& name) {
-        c.MouseEnter = [&events, name] { events.push_back(name + " enter"); };
-        c.MouseExit = [&events, name] { events.push_back(name + " exit"); };
-        c.MouseDown = [&events, name](int32_t, int32_t) {
-            events.push_back(name + " down");
-            return false;
-        };
-    };
-    watch(w.Name, "name");
-    watch(w.Icon, "icon");
+    watchPointer(w.Name, "name", events);
+    watchPointer(w.Icon, "icon", events);
     RealInput::showExposed(w);
     RealInput::moveTo(w.Tabs, 150, 150);
     RealInput::settle(50);
