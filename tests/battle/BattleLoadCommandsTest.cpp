@@ -329,6 +329,32 @@ TEST_F(BattleLoadCommandsTest, ScenarioFileReplacesTheWholeBattle) {
     EXPECT_TRUE(messages().empty());
 }
 
+// A file that is no battle leaves a new battle on map 100, whose map file is asked for when the
+// maps folder lacks it.
+TEST_F(BattleLoadCommandsTest, ScenarioLoadOfAFileThatIsNoBattleGivesMap100) {
+    const std::string notes = game().root() + "/Notes";
+    GameInstallation::writeFile(notes, "shopping\rlist\r");
+    for (bool mapFilePresent : {true, false}) {
+        SCOPED_TRACE(mapFilePresent);
+        if (!mapFilePresent)
+            std::filesystem::remove(game().mapsHost() + "/Map100");
+        BattlePtr held = holdMarkedBattle();
+        chooseNext(notes);
+        if (!mapFilePresent)
+            scripted().answerFileDialog(nullptr);
+        window().LoadMapByScenarioFile();
+        EXPECT_EQ(messages(), std::vector<std::string>{"no valid CC2 battle/scenario file found."});
+        EXPECT_EQ(held->CC2Map, 100);
+        EXPECT_EQ(held->BattleTeams[0][0]->TeamClassID, -1);
+        ASSERT_TRUE(held->AssociatedMap);
+        EXPECT_EQ(held->AssociatedMap->Name, "Map100");
+        EXPECT_EQ(held->AssociatedMap->WidthDeploy, 20);
+        EXPECT_EQ(window().title(), game().colon(notes));
+        EXPECT_EQ(scripted().dialogs.back().title,
+                  mapFilePresent ? "Select a CC2 Scenario file" : "Select map File");
+    }
+}
+
 TEST_F(BattleLoadCommandsTest, ForcesComeFromTheChosenFileAndItsSibling) {
     struct Case {
         const char* what;
