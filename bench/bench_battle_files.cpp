@@ -2,6 +2,7 @@
 // AlOOB, AxOOB), with a memcpy of the same bytes as the reference figure.
 #include "battle/BattleClass.h"
 #include "battle/UserBattleFile.h"
+#include "common/CopyReference.h"
 #include "core/App.h"
 #include "core/FileTypes.h"
 #include "fixtures/BattleFileWriters.h"
@@ -9,7 +10,6 @@
 #include "platform/FolderItem.h"
 #include "platform/ScriptedHost.h"
 #include <benchmark/benchmark.h>
-#include <cstring>
 
 namespace {
 
@@ -58,16 +58,6 @@ struct Setup {
 Setup& setup() {
     static Setup s;
     return s;
-}
-
-void copyReference(benchmark::State& state, const std::string& bytes) {
-    std::string target(bytes.size(), '\0');
-    for (auto _ : state) {
-        std::memcpy(target.data(), bytes.data(), bytes.size());
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 
 void BM_MemcpyUserBattleBytes(benchmark::State& state) {

@@ -1,5 +1,6 @@
 // Decoding speed of the graphics readers, each beside a memcpy of the same bytes.
 #include "basedata/TeamClass.h"
+#include "common/CopyReference.h"
 #include "core/App.h"
 #include "fixtures/GameInstallation.h"
 #include "fixtures/GraphicsWriters.h"
@@ -113,14 +114,7 @@ void BM_OverviewMapDecodeOnly(benchmark::State& state) {
 BENCHMARK(BM_OverviewMapDecodeOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_OverviewMapMemcpy(benchmark::State& state) {
-    std::string from(MapBytes, '\x5a');
-    std::string to(MapBytes, '\0');
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), MapBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * MapBytes);
+    copyReference(state, std::string(static_cast<size_t>(MapBytes), '\x5a'));
 }
 BENCHMARK(BM_OverviewMapMemcpy)->Unit(benchmark::kMicrosecond);
 
@@ -136,15 +130,7 @@ void BM_Resampling(benchmark::State& state) {
 BENCHMARK(BM_Resampling)->Unit(benchmark::kMicrosecond);
 
 void BM_ResamplingMemcpy(benchmark::State& state) {
-    const size_t bytes = size_t{4} * GridSide * GridSide;
-    std::string from(bytes, '\x5a');
-    std::string to(bytes, '\0');
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+    copyReference(state, std::string(size_t{4} * GridSide * GridSide, '\x5a'));
 }
 BENCHMARK(BM_ResamplingMemcpy)->Unit(benchmark::kMicrosecond);
 

@@ -2,11 +2,10 @@
 #include "core/App.h"
 #include "core/Startup.h"
 #include "core/Text.h"
-#include "fixtures/FullInstallation.h"
-#include "fixtures/PreferencesWriter.h"
 #include "platform/ScriptedHost.h"
 #include "requisitionmodel/PoolColumns.h"
 #include "requisitionwindow/WindowRequisition.h"
+#include "support/RememberedInstallation.h"
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
@@ -17,10 +16,7 @@ namespace {
 WindowRequisition& window() {
     static GameInstallation install;
     static bool started = [] {
-        writeFullInstallation(install);
-        PreferencesContent prefs;
-        prefs.abtfFolder = install.installFolder();
-        PreferencesWriter::write(install.configHost(), prefs);
+        writeRememberedInstallation(install);
         setHost(std::make_unique<ScriptedHost>());
         Startup();
         return true;

@@ -1,12 +1,11 @@
 #include "common/PlainRead.h"
 #include "core/App.h"
 #include "core/Startup.h"
-#include "fixtures/FullInstallation.h"
-#include "fixtures/PreferencesWriter.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Application.h"
 #include "platform/ScriptedHost.h"
+#include "support/RememberedInstallation.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -15,10 +14,7 @@ namespace {
 GameInstallation& installation() {
     static GameInstallation install;
     static bool written = [] {
-        writeFullInstallation(install);
-        PreferencesContent prefs;
-        prefs.abtfFolder = install.installFolder();
-        PreferencesWriter::write(install.configHost(), prefs);
+        writeRememberedInstallation(install);
         return true;
     }();
     (void)written;

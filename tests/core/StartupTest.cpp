@@ -13,6 +13,7 @@
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Application.h"
 #include "support/AppTest.h"
+#include "support/RememberedInstallation.h"
 #include <filesystem>
 
 namespace {
@@ -63,10 +64,7 @@ TEST_F(StartupTest, FirstStartAsksForTheInstallationAndEndsOnTheMainWindowWithou
 }
 
 TEST_F(StartupTest, RememberedInstallationFromThePreferencesIsNotAskedFor) {
-    writeFullInstallation(install);
-    PreferencesContent prefs;
-    prefs.abtfFolder = install.installFolder();
-    PreferencesWriter::write(install.configHost(), prefs);
+    PreferencesContent prefs = writeRememberedInstallation(install);
     Startup();
     EXPECT_TRUE(scripted().dialogs.empty());
     EXPECT_EQ(a().gCC2BattleFolder, install.installFolder() + "Games:Battles");

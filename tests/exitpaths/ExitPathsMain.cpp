@@ -1,10 +1,9 @@
 #include "core/Startup.h"
 #include "core/WindowAbout.h"
-#include "fixtures/FullInstallation.h"
-#include "fixtures/PreferencesWriter.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Application.h"
 #include "platform/ScriptedHost.h"
+#include "support/RememberedInstallation.h"
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -40,10 +39,7 @@ void takeWayOut(const std::string& way) {
 int runWayOut(int argc, char** argv, const std::string& way) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     GameInstallation install;
-    writeFullInstallation(install);
-    PreferencesContent prefs;
-    prefs.abtfFolder = install.installFolder();
-    PreferencesWriter::write(install.configHost(), prefs);
+    writeRememberedInstallation(install);
     QApplication qtApp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     auto host = std::make_unique<ScriptedHost>();

@@ -71,26 +71,26 @@ TEST_F(BinaryStreamTest, SaveReplacesTheFileOnlyOnSuccessfulClose) {
 
 TEST_F(BinaryStreamTest, FailedWriteIsReportedAndKeepsThePreviousFile) {
     GameInstallation::writeFile(path("kept"), "good battle");
-    bool closed = true;
-    {
-        FileSizeLimit limit(4096);
-        auto s = BinaryStream::create(*FolderItem::fromHostPath(path("kept")), "special/CC2TXT");
-        ASSERT_TRUE(s);
-        s->write(std::string(100000, 'x'));
-        closed = s->close();
+    struct Case {
+        const char* what;
+        rlim_t sizeLimit;
+        size_t bytes;
+    };
+    // Few bytes stay in the device's buffer until the close: failing there must be told too.
+    for (const Case& c :
+         {Case{"fails while writing", 4096, 100000}, Case{"fails at the close", 8, 100}}) {
+        bool closed = true;
+        {
+            FileSizeLimit limit(c.sizeLimit);
+            auto s =
+                BinaryStream::create(*FolderItem::fromHostPath(path("kept")), "special/CC2TXT");
+            ASSERT_TRUE(s) << c.what;
+            s->write(std::string(c.bytes, 'x'));
+            closed = s->close();
+        }
+        EXPECT_FALSE(closed) << c.what;
+        EXPECT_EQ(GameInstallation::readFile(path("kept")), "good battle") << c.what;
     }
-    EXPECT_FALSE(closed);
-    EXPECT_EQ(GameInstallation::readFile(path("kept")), "good battle");
-    // Few bytes stay in the device's buffer until the close; failing there must be told too.
-    {
-        FileSizeLimit limit(8);
-        auto s = BinaryStream::create(*FolderItem::fromHostPath(path("kept")), "special/CC2TXT");
-        ASSERT_TRUE(s);
-        s->write(std::string(100, 'y'));
-        closed = s->close();
-    }
-    EXPECT_FALSE(closed);
-    EXPECT_EQ(GameInstallation::readFile(path("kept")), "good battle");
     EXPECT_EQ(std::distance(fs::directory_iterator(install.root()), fs::directory_iterator()), 5)
         << "no temporary file is left behind";
 }

@@ -164,6 +164,16 @@ class TabbedCanvasWindow : public Window, public WindowInstance<TabbedCanvasWind
     Canvas Area{*this};
 };
 
+// As the map does it: a pointer move draws a red mark through the canvas and names what lies
+// under the pointer in the help tag.
+void markPointerMoves(Canvas& area) {
+    area.MouseMove = [&area](int32_t x, int32_t y) {
+        area.graphics().setForeColor(rgb(255, 0, 0));
+        area.graphics().fillRect(x, y, 2, 2);
+        area.setHelpTag("Bridge");
+    };
+}
+
 // Paint is the answer to the system's need to draw the canvas anew; drawing from handlers,
 // and from Paint itself through the canvas, must not ask for another Paint.
 TEST_F(CanvasTest, PaintRunsOnlyWhenTheCanvasMustBeDrawnAnew) {
@@ -174,11 +184,7 @@ TEST_F(CanvasTest, PaintRunsOnlyWhenTheCanvasMustBeDrawnAnew) {
         w.Area.graphics().setForeColor(rgb(0, 255, 0));
         w.Area.graphics().fillRect(0, 0, 60, 40);
     };
-    w.Area.MouseMove = [&](int32_t x, int32_t y) {
-        w.Area.graphics().setForeColor(rgb(255, 0, 0));
-        w.Area.graphics().fillRect(x, y, 2, 2);
-        w.Area.setHelpTag("Bridge");
-    };
+    markPointerMoves(w.Area);
     w.show();
     Gui::idle(50);
     ASSERT_EQ(paints, 1) << "first show";
@@ -221,11 +227,7 @@ TEST_F(CanvasTest, DrawingFromAHandlerKeepsTheHelpTagAndShowsAtOnce) {
         w.Area.graphics().setForeColor(rgb(0, 255, 0));
         w.Area.graphics().fillRect(0, 0, 60, 40);
     };
-    w.Area.MouseMove = [&](int32_t x, int32_t y) {
-        w.Area.graphics().setForeColor(rgb(255, 0, 0));
-        w.Area.graphics().fillRect(x, y, 2, 2);
-        w.Area.setHelpTag("Bridge");
-    };
+    markPointerMoves(w.Area);
     w.show();
     Gui::idle(50);
     Gui::mouseMove(w.Area, 5, 6, false);

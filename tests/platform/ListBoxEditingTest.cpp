@@ -1,47 +1,17 @@
 #include "ListBoxFixture.h"
-#include "platform/Canvas.h"
-#include "platform/Label.h"
-#include "platform/MenuItem.h"
 #include "support/GuiDriver.h"
+#include "support/ListEditWindow.h"
 #include <string>
 #include <vector>
 
 namespace {
-
-// A list being edited beside controls that take no keyboard focus, with a menu bar.
-class EditWindow : public Window, public WindowInstance<EditWindow> {
-  public:
-    EditWindow() {
-        WindowLayout l;
-        l.width = 400;
-        l.height = 200;
-        applyLayout(l);
-        List.setBounds(0, 0, 250, 200);
-        List.setColumnCount(2);
-        List.setColumnWidths({120, 100});
-        List.setColumnEditable(0, true);
-        List.addRow(std::vector<std::string>{"old", "1"});
-        List.addRow(std::vector<std::string>{"other", "2"});
-        Caption.setBounds(260, 10, 100, 20);
-        Map.setBounds(260, 40, 100, 100);
-        bar = MenuItem::makeBar("EditBar");
-        MenuItemPtr file = MenuItem::make("FileMenu", "&File");
-        bar->append(file);
-        file->append(MenuItem::make("FileSave", "Save", "Cmd+S"));
-        setMenuBar(bar);
-    }
-    ListBox List{*this};
-    Label Caption{*this};
-    Canvas Map{*this};
-    MenuItemPtr bar;
-};
 
 enum class Action { ClickLabel, ClickCanvas, ClickOtherRow, MenuByMouse, MenuByShortcut, Close };
 
 TEST_F(ListBoxTest, OpenEditorCommitsBeforeAnythingElseOfItsWindowIsHandled) {
     for (Action action : {Action::ClickLabel, Action::ClickCanvas, Action::ClickOtherRow,
                           Action::MenuByMouse, Action::MenuByShortcut, Action::Close}) {
-        EditWindow& w = EditWindow::instance();
+        ListEditWindow& w = ListEditWindow::instance();
         w.show();
         std::vector<std::string> seen;
         auto look = [&](const std::string& what) {

@@ -121,10 +121,7 @@ TEST_F(PreferencesTest, LinesAndTheirEffects) {
     const StoredSettings start = storedSettings(a());
     for (const LineCase& c : LineCases) {
         SCOPED_TRACE(c.name);
-        createApp();
-        a().InitDefaultSettings();
-        a().InitGlobalCCProperties();
-        readFile(c.file);
+        restartWith(c.file);
         StoredSettings expected = start;
         c.expect(expected);
         EXPECT_EQ(storedSettings(a()), expected);

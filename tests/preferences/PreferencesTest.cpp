@@ -22,6 +22,11 @@ void PreferencesTest::restart() {
     a().ReadPreferencesFile();
 }
 
+void PreferencesTest::restartWith(const std::string& bytes) {
+    GameInstallation::writeFile(iniHost(), bytes);
+    restart();
+}
+
 StoredSettings storedSettings(const App& a) {
     StoredSettings s;
     s.abtfFolder = a.gCC2ABTFFolder;

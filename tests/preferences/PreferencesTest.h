@@ -47,6 +47,8 @@ class PreferencesTest : public AppTest {
     std::string writeFile();
     // Quit and start again: a fresh App that reads the file the last one wrote.
     void restart();
+    // A fresh start on a preferences file that holds these bytes.
+    void restartWith(const std::string& bytes);
 
     GameInstallation inst;
 };

@@ -116,10 +116,7 @@ TEST_F(PreferencesTest, NationLists) {
     const Rows presets = nationRows(a());
     for (const ListCase& c : ListCases) {
         SCOPED_TRACE(c.name);
-        createApp();
-        a().InitDefaultSettings();
-        a().InitGlobalCCProperties();
-        readFile(c.file);
+        restartWith(c.file);
         Rows expected = presets;
         c.expect(expected);
         EXPECT_EQ(nationRows(a()), expected);

@@ -2,7 +2,6 @@
 #include "core/MenuBarHelp.h"
 #include "core/Startup.h"
 #include "core/WindowKnownLimits.h"
-#include "fixtures/FullInstallation.h"
 #include "fixtures/PreferencesWriter.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/WindowRozuruRidiv.h"
@@ -11,6 +10,7 @@
 #include "preferences/PreferencesTest.h"
 #include "requisitionwindow/WindowRequisition.h"
 #include "support/GuiDriver.h"
+#include "support/RememberedInstallation.h"
 #include "support/TestReset.h"
 #include <filesystem>
 #include <functional>
@@ -295,10 +295,7 @@ TEST_F(WindowPreferencesTest, FormAndScreenshot) {
 // The quit sequence closes the window before the preferences file is written, so what was
 // typed reaches the file and comes back at the next start.
 TEST_F(WindowPreferencesTest, TypedSettingsSurviveAQuitAndARestart) {
-    writeFullInstallation(inst);
-    PreferencesContent prefs;
-    prefs.abtfFolder = inst.installFolder();
-    PreferencesWriter::write(inst.configHost(), prefs);
+    writeRememberedInstallation(inst);
     Startup();
     ASSERT_TRUE(WindowPreferences::exists());
     WindowPreferences& w = WindowPreferences::instance();

@@ -1,10 +1,8 @@
-#include "platform/Canvas.h"
-#include "platform/ListBox.h"
 #include "platform/MenuBarView.h"
-#include "platform/MenuItem.h"
 #include "platform/WindowImpl.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include "support/ListEditWindow.h"
 #include "support/RealInput.h"
 #include <QApplication>
 #include <QMenu>
@@ -14,37 +12,10 @@
 
 namespace {
 
-// A list with an editable column beside a canvas, which takes no keyboard focus, and a menu.
-class EditWindow : public Window, public WindowInstance<EditWindow> {
-  public:
-    EditWindow() {
-        WindowLayout l;
-        l.title = "Edit";
-        l.width = 400;
-        l.height = 200;
-        applyLayout(l);
-        List.setBounds(10, 10, 250, 180);
-        List.setColumnCount(2);
-        List.setColumnWidths({120, 100});
-        List.setColumnEditable(0, true);
-        List.addRow(std::vector<std::string>{"old", "1"});
-        List.addRow(std::vector<std::string>{"other", "2"});
-        Map.setBounds(280, 40, 100, 100);
-        bar = MenuItem::makeBar("EditBar");
-        MenuItemPtr file = MenuItem::make("FileMenu", "&File");
-        bar->append(file);
-        file->append(MenuItem::make("FileSave", "Save", "Cmd+S"));
-        setMenuBar(bar);
-    }
-    ListBox List{*this};
-    Canvas Map{*this};
-    MenuItemPtr bar;
-};
-
 using ListBoxRealInputTest = AppTest;
 
 // Clicks the selected row's first cell, waits for its editor and types over its text.
-void editFirstCell(EditWindow& w, const std::string& text) {
+void editFirstCell(ListEditWindow& w, const std::string& text) {
     Gui::Box cell = Gui::cellBox(w.List, 0, 0);
     RealInput::moveTo(w.List, cell.x + 10, cell.y + cell.height / 2);
     RealInput::click();
@@ -58,7 +29,7 @@ void editFirstCell(EditWindow& w, const std::string& text) {
 }
 
 // Chooses an item of the window's menu bar with the mouse: its menu's title, then the item.
-void chooseWithMouse(EditWindow& w, const MenuItem& item) {
+void chooseWithMouse(ListEditWindow& w, const MenuItem& item) {
     MenuBarView& view = *w.impl().menuBarView;
     auto* bar = static_cast<QMenuBar*>(view.widget());
     QPoint title = bar->mapToGlobal(bar->actionGeometry(view.actionOf(*item.parent())).center());
@@ -72,7 +43,7 @@ void chooseWithMouse(EditWindow& w, const MenuItem& item) {
 }
 
 TEST_F(ListBoxRealInputTest, TypedCellIsInTheListBeforeAClickAMenuOrAShortcutIsHandled) {
-    EditWindow& w = EditWindow::instance();
+    ListEditWindow& w = ListEditWindow::instance();
     std::vector<std::string> seen;
     w.Map.MouseDown = [&](int32_t, int32_t) {
         return seen.push_back("canvas " + w.List.cell(0, 0)), false;
