@@ -1,4 +1,6 @@
+#include "core/Startup.h"
 #include "mainwindow/MenuBar1.h"
+#include "platform/Application.h"
 #include "platform/MenuBarView.h"
 #include "platform/WindowImpl.h"
 #include "support/GuiDriver.h"
@@ -74,6 +76,22 @@ TEST_F(MenuCommandsRealInputTest, ClearFollowsTheListClickedLastAndRemovesTheRow
     EXPECT_EQ(b.VictoryLocation[1]->Value, 0);
     EXPECT_EQ(w.myXDeploy, 3);
     EXPECT_EQ(w.myYDeploy, 4);
+}
+
+// The application's commands answer their keyboard shortcuts typed into the main window.
+TEST_F(MenuCommandsRealInputTest, ShortcutsReachTheApplicationsCommands) {
+    Application::setMenuBar(MenuBar1::instance());
+    ApplicationAddMenuHandlers();
+    WindowRozuruRidiv& w = window();
+    RealInput::showExposed(w);
+    w.setTitle("before");
+    RealInput::key("ctrl+n");
+    ASSERT_TRUE(RealInput::waitFor([&] { return w.myBattle != nullptr; }));
+    EXPECT_EQ(w.title(), "Vorthane");
+    scripted().answerFileDialog(nullptr);
+    RealInput::key("ctrl+o");
+    ASSERT_TRUE(RealInput::waitFor([&] { return scripted().dialogs.size() == 1; }));
+    EXPECT_EQ(scripted().dialogs[0].title, "Select CC2 custom user battle file");
 }
 
 } // namespace
