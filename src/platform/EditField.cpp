@@ -23,7 +23,13 @@ std::string EditField::text() const {
 }
 
 void EditField::setText(const std::string& text) {
-    edit(*this)->setText(latin1(text));
+    QLineEdit* field = edit(*this);
+    field->setText(latin1(text));
+    // A text too long for the field would otherwise show only its end (the cursor follows the
+    // new text); a battle name filled in from a file reads from its start. While the user is
+    // typing in the field, the cursor stays where the typing goes on.
+    if (!field->hasFocus())
+        field->home(false);
 }
 
 void EditField::setAlignment(TextAlign align) {

@@ -113,6 +113,15 @@ TEST_F(ControlEventsTest, CodeSetsRaiseChangeEventsAsTheUsersChangesDo) {
     EXPECT_EQ(checkActions, 2);
 }
 
+TEST_F(ControlEventsTest, TextSetByCodeShowsFromItsStartWhenTooLongForTheField) {
+    FormWindow& w = FormWindow::instance();
+    w.show();
+    w.Field.setText("Counterattack at the crossroads of Korvenbeek");
+    EXPECT_EQ(Gui::firstShownCharacter(w.Field), 0);
+    Gui::typeText(w.Field, "!");
+    EXPECT_EQ(w.Field.text(), "Counterattack at the crossroads of Korvenbeek!");
+}
+
 // Forms rebuild a drop-down's rows and then choose a row again from code: only the choice
 // counts as a change, the rebuild (which drops the chosen row) does not.
 TEST_F(ControlEventsTest, RebuildingADropDownRaisesNoChangeButChoosingFromCodeDoes) {

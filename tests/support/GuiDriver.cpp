@@ -229,7 +229,17 @@ void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string&
 }
 
 void typeText(Control& editField, const std::string& text) {
-    static_cast<QLineEdit*>(widgetOf(editField))->insert(latin1(text));
+    auto* field = static_cast<QLineEdit*>(widgetOf(editField));
+    if (!field->hasFocus())
+        field->end(false);
+    field->insert(latin1(text));
+}
+
+int firstShownCharacter(Control& editField) {
+    auto* field = static_cast<QLineEdit*>(widgetOf(editField));
+    // The field scrolls its text when it is drawn.
+    field->grab();
+    return field->cursorPositionAt(field->contentsRect().topLeft() + QPoint(3, 3));
 }
 
 void pickRow(Control& popupMenu, int32_t row) {

@@ -59,7 +59,10 @@ void toggleDisclosure(ListBox& list, int32_t row);
 bool rowShown(ListBox& list, int32_t row);
 void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text);
 
+// Types at the end of the field's text, as after a click right of its last character.
 void typeText(Control& editField, const std::string& text);
+// The index of the first character that the field shows at its left edge.
+int firstShownCharacter(Control& editField);
 void pickRow(Control& popupMenu, int32_t row);
 void clickButton(Control& button);
 void selectTab(Control& tabPanel, int32_t page);
