@@ -35,7 +35,8 @@ double residentMB() {
     return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
 }
 
-void freshApplicationWithMainWindow() {
+// A fresh application under the battle menu bar, holding a list of 255 battles.
+void freshApplicationWithBattleList() {
     Window::destroyAll();
     Application::reset();
     MenuBar1::reset();
@@ -44,6 +45,10 @@ void freshApplicationWithMainWindow() {
     app().InitDefaultSettings();
     Application::setMenuBar(MenuBar1::instance());
     app().gBatNames = battleList(255);
+}
+
+void freshApplicationWithMainWindow() {
+    freshApplicationWithBattleList();
     WindowRozuruRidiv::instance().show();
 }
 
@@ -69,13 +74,7 @@ BENCHMARK(BM_FillThreeBattleSubmenusWithMainWindowOpen)->Unit(benchmark::kMillis
 void BM_FillThreeBattleSubmenusWithoutWindow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        Window::destroyAll();
-        Application::reset();
-        MenuBar1::reset();
-        createApp();
-        app().InitDefaultSettings();
-        Application::setMenuBar(MenuBar1::instance());
-        app().gBatNames = battleList(255);
+        freshApplicationWithBattleList();
         state.ResumeTiming();
         app().InitBatnamesBattleMenu();
     }
