@@ -12,7 +12,8 @@
 
 namespace {
 
-// Start-up on the full-size installation, then a battle on a map with its overview picture.
+// Start-up on the full-size installation, then a battle on a map with its overview picture
+// opened through the File menu's command.
 class MapEditStartupTest : public AppTest {
   protected:
     GameInstallation install;
@@ -46,10 +47,9 @@ TEST_F(MapEditStartupTest, BothDialogsArePreMadeHiddenAndAMapShowsOnBothTabs) {
     GameInstallation::writeFile(path, BattleFiles::userBattle(described));
 
     WindowRozuruRidiv& w = WindowRozuruRidiv::instance();
-    auto battle = std::make_shared<BattleClass>();
-    battle->ReadFromFile(FolderItem::fromHostPath(path));
-    w.myBattle = battle;
-    w.InitWindowToBattle();
+    scripted().answerFileDialog(FolderItem::fromHostPath(path));
+    app()._FileMenuOpen_Action();
+    ASSERT_TRUE(w.myBattle);
     EXPECT_EQ(w.mySquareSize, 12);
     EXPECT_EQ(w.myOVMWidth, 480);
     ASSERT_TRUE(w.myAdjustedOVM);
@@ -62,6 +62,14 @@ TEST_F(MapEditStartupTest, BothDialogsArePreMadeHiddenAndAMapShowsOnBothTabs) {
                   rgb(0x12, 0x06, 0xf7));
     }
     Gui::screenshot(w, "map-canvas-full-installation");
+
+    // After New there is no map: the shown canvas is blank.
+    const Color background = w.CanvasOVM[1].snapshot()->pixel(0, 0);
+    app()._FileMenuNew_Action();
+    PicturePtr blank = w.CanvasOVM[1].snapshot();
+    for (int32_t y = 0; y < blank->height(); y += 5)
+        for (int32_t x = 0; x < blank->width(); x += 5)
+            ASSERT_EQ(blank->pixel(x, y), background) << x << "," << y;
 }
 
 } // namespace
