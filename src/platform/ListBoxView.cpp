@@ -175,6 +175,27 @@ void ListBoxTree::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     QTreeView::closeEditor(editor, hint);
 }
 
+// Tab and Shift+Tab in a cell editor go on to the next or previous editable cell of the row,
+// then of the rows after or before it, as in a table; past the last one the editing ends.
+QModelIndex ListBoxTree::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action != MoveNext && action != MovePrevious)
+        return QTreeView::moveCursor(action, modifiers);
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return {};
+    const int step = action == MoveNext ? 1 : -1;
+    QModelIndex row = current.siblingAtColumn(0);
+    int column = current.column() + step;
+    while (row.isValid()) {
+        for (; column >= 0 && column < list.columnCount(); column += step)
+            if (list.columnEditable(column))
+                return model.indexOfRow(model.rowOfIndex(row), column);
+        row = step > 0 ? indexBelow(row) : indexAbove(row);
+        column = step > 0 ? 0 : list.columnCount() - 1;
+    }
+    return {};
+}
+
 bool ListBoxTree::contextualPress(QMouseEvent* e) {
     if (!isContextual(e))
         return false;

@@ -160,6 +160,20 @@ std::pair<int32_t, int32_t> editedCell(ListBox& list) {
     return {tree.model.rowOfIndex(i), i.column()};
 }
 
+void tabInCellEditor(ListBox& list, bool backwards) {
+    QWidget* editor = treeOf(list).openEditor();
+    if (!editor)
+        return;
+    QKeyEvent key(QEvent::KeyPress, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::sendEvent(editor, &key);
+}
+
+bool cellInView(ListBox& list, int32_t row, int32_t column) {
+    ListBoxTree& tree = treeOf(list);
+    return tree.viewport()->rect().contains(tree.cellRect(row, column));
+}
+
 void waitPastDoubleClick() {
     QTest::qWait(QApplication::doubleClickInterval() + 50);
 }

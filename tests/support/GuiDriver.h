@@ -47,6 +47,10 @@ Box cellBox(ListBox& list, int32_t row, int32_t column);
 void startCellEdit(ListBox& list, int32_t row, int32_t column, const std::string& text);
 // The cell whose in-place editor is open, {-1, -1} when none is.
 std::pair<int32_t, int32_t> editedCell(ListBox& list);
+// Tab (or Shift+Tab) typed into the open cell editor.
+void tabInCellEditor(ListBox& list, bool backwards = false);
+// Whether the cell lies whole inside the list's visible area.
+bool cellInView(ListBox& list, int32_t row, int32_t column);
 // Lets the time for a double click pass with the event loop running.
 void waitPastDoubleClick();
 // Hovers the pointer over a cell and gives the list the keyboard focus.
