@@ -126,9 +126,7 @@ TEST_F(ListBoxTest, TabInACellEditorMovesAlongTheRowToTheNextEditableCell) {
     list().setColumnEditable(0, true);
     list().setColumnEditable(2, true);
     std::vector<std::pair<int32_t, int32_t>> changed;
-    list().CellTextChange = [&](int32_t row, int32_t column) {
-        changed.emplace_back(row, column);
-    };
+    list().CellTextChange = [&](int32_t row, int32_t column) { changed.emplace_back(row, column); };
 
     Gui::startCellEdit(list(), 0, 0, "typed");
     Gui::tabInCellEditor(list());
