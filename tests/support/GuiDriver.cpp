@@ -249,6 +249,14 @@ void typeText(Control& editField, const std::string& text) {
     field->insert(latin1(text));
 }
 
+void focus(Control& c) {
+    widgetOf(c)->setFocus(Qt::OtherFocusReason);
+}
+
+void selectAllText(Control& editField) {
+    static_cast<QLineEdit*>(widgetOf(editField))->selectAll();
+}
+
 int firstShownCharacter(Control& editField) {
     auto* field = static_cast<QLineEdit*>(widgetOf(editField));
     // The field scrolls its text when it is drawn.

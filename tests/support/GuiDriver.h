@@ -65,6 +65,10 @@ void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string&
 
 // Types at the end of the field's text, as after a click right of its last character.
 void typeText(Control& editField, const std::string& text);
+// Gives the control the keyboard focus of its window.
+void focus(Control& c);
+// Selects the whole text of a field, as a drag over it does.
+void selectAllText(Control& editField);
 // The index of the first character that the field shows at its left edge.
 int firstShownCharacter(Control& editField);
 void pickRow(Control& popupMenu, int32_t row);
