@@ -1,5 +1,6 @@
 #include "platform/ListBoxView.h"
 #include "platform/ControlImpl.h"
+#include "platform/OneLineText.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -73,6 +74,8 @@ class EditorCommitFilter : public QObject {
 QWidget* ListBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                        const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setValidator(new OneLineText(line));
     if (editor)
         static_cast<ListBoxTree*>(this->parent())->editorOpened(editor);
     return editor;

@@ -145,4 +145,12 @@ TEST_F(ListBoxTest, TabInACellEditorMovesAlongTheRowToTheNextEditableCell) {
     EXPECT_EQ(changed, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}}));
 }
 
+TEST_F(ListBoxTest, PastedTabsAndLineEndsBecomeBlanksInACell) {
+    ListWindow::instance().show();
+    addRows({{"a", "1"}});
+    list().setColumnEditable(0, true);
+    Gui::pasteIntoCell(list(), 0, 0, "Mill\tFarm\rEast");
+    EXPECT_EQ(list().cell(0, 0), "Mill Farm East");
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -223,6 +224,18 @@ bool rowShown(ListBox& list, int32_t row) {
     return tree.visualRect(tree.model.indexOfRow(row)).isValid();
 }
 
+void pasteIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text) {
+    startCellEdit(list, row, column, "");
+    auto* editor = qobject_cast<QLineEdit*>(treeOf(list).openEditor());
+    if (!editor)
+        return;
+    QApplication::clipboard()->setText(latin1(text));
+    editor->paste();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QCoreApplication::processEvents();
+}
+
 void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text) {
     ListBoxTree& tree = treeOf(list);
     QModelIndex i = tree.model.indexOfRow(row, column);
@@ -247,6 +260,11 @@ void typeText(Control& editField, const std::string& text) {
     if (!field->hasFocus())
         field->end(false);
     field->insert(latin1(text));
+}
+
+void pasteText(Control& editField, const std::string& text) {
+    QApplication::clipboard()->setText(latin1(text));
+    static_cast<QLineEdit*>(widgetOf(editField))->paste();
 }
 
 void focus(Control& c) {

@@ -62,9 +62,13 @@ void toggleDisclosure(ListBox& list, int32_t row);
 // Whether the view shows the row (its folders are open).
 bool rowShown(ListBox& list, int32_t row);
 void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text);
+// Opens the cell's editor, pastes the text from the clipboard into it and presses Return.
+void pasteIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text);
 
 // Types at the end of the field's text, as after a click right of its last character.
 void typeText(Control& editField, const std::string& text);
+// Pastes the text from the clipboard into the field, at its cursor.
+void pasteText(Control& editField, const std::string& text);
 // Gives the control the keyboard focus of its window.
 void focus(Control& c);
 // Selects the whole text of a field, as a drag over it does.
