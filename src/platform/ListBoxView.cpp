@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace {
 
@@ -121,6 +122,12 @@ ListBoxTree::ListBoxTree(ListBox& l, ListBoxModel& m) : list(l), model(m) {
     header()->setSectionResizeMode(QHeaderView::Fixed);
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
+    // Without its horizontal scroll bar a list shows its first columns only: neither the arrow
+    // keys nor a cell brought into view scroll it sideways.
+    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
+        if (value != 0 && horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            horizontalScrollBar()->setValue(0);
+    });
     QObject::connect(header(), &QHeaderView::sectionClicked,
                      [this](int column) { list.userPressedHeader(column); });
     QObject::connect(this, &QTreeView::expanded, [this](const QModelIndex& i) {

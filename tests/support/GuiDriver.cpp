@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -168,6 +169,16 @@ void tabInCellEditor(ListBox& list, bool backwards) {
     QKeyEvent key(QEvent::KeyPress, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                   backwards ? Qt::ShiftModifier : Qt::NoModifier);
     QApplication::sendEvent(editor, &key);
+}
+
+void scrollSideways(ListBox& list, int pixels) {
+    QScrollBar* bar = treeOf(list).horizontalScrollBar();
+    bar->setValue(bar->value() + pixels);
+}
+
+void pressRightArrow(ListBox& list) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&treeOf(list), &key);
 }
 
 bool cellInView(ListBox& list, int32_t row, int32_t column) {

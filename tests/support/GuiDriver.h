@@ -49,6 +49,10 @@ void startCellEdit(ListBox& list, int32_t row, int32_t column, const std::string
 std::pair<int32_t, int32_t> editedCell(ListBox& list);
 // Tab (or Shift+Tab) typed into the open cell editor.
 void tabInCellEditor(ListBox& list, bool backwards = false);
+// Moves the list's horizontal scroll bar by that many pixels, as a drag of its knob does.
+void scrollSideways(ListBox& list, int pixels);
+// The Right arrow key typed into the list.
+void pressRightArrow(ListBox& list);
 // Whether the cell lies whole inside the list's visible area.
 bool cellInView(ListBox& list, int32_t row, int32_t column);
 // Lets the time for a double click pass with the event loop running.
