@@ -3,7 +3,6 @@
 #include "core/WindowAbout.h"
 #include "core/WindowHelp.h"
 #include "core/WindowKnownLimits.h"
-#include "core/WindowLoading.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Host.h"
 #include "preferences/KeptSideNations.h"
@@ -87,14 +86,7 @@ bool App::_FileMenuSelectNewCC_Action() {
     KeptSideNations kept = KeptSideNations::take(*this);
     InitGlobalCCProperties();
     kept.applyTo(*this);
-    gmCheckValidCC2Folders();
-
-    WindowLoading& loading = WindowLoading::instance();
-    loading.show();
-    loading.MakeLoadings();
-    loading.close();
-
-    InitBatnamesBattleMenu();
+    loadCC2Installation();
 
     WindowRozuruRidiv& w = WindowRozuruRidiv::instance();
     if (w.visible())
