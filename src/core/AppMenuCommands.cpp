@@ -18,6 +18,13 @@ void takeBattle(WindowRozuruRidiv& w, const BattlePtr& battle) {
     w.CanvasOVM[w.TabPanelOVM.value()].refresh(true);
 }
 
+// Limits and problems are two tabs of one window.
+void showKnownLimitsOnTab(int32_t tab) {
+    WindowKnownLimits& limits = WindowKnownLimits::instance();
+    limits.show();
+    limits.TabPanel1.setValue(tab);
+}
+
 } // namespace
 
 bool App::_FileMenuOpen_Action() {
@@ -62,16 +69,12 @@ bool App::_AppleMenuAbout_Action() {
 }
 
 bool App::_MenuHelpKnownLimits_Action() {
-    WindowKnownLimits& limits = WindowKnownLimits::instance();
-    limits.show();
-    limits.TabPanel1.setValue(0);
+    showKnownLimitsOnTab(0);
     return false;
 }
 
 bool App::_MenuHelpKnownProblems_Action() {
-    WindowKnownLimits& limits = WindowKnownLimits::instance();
-    limits.show();
-    limits.TabPanel1.setValue(1);
+    showKnownLimitsOnTab(1);
     return false;
 }
 
