@@ -5,10 +5,7 @@
 #include "core/Text.h"
 
 void App::InitGlobalCCProperties() {
-    gCC2ABTFFolder.clear();
-    gCC2BattleFolder.clear();
-    gCC2DataFolder.clear();
-    gCC2GraphicsFolder.clear();
+    clearCC2Folders();
     gInternalColorDepth = 32;
     gProgressBarStepCount = 20;
     gTeamsMax = 0;

@@ -78,7 +78,13 @@ int32_t forcesSideOf(const FolderItemPtr& file) {
 
 void refresh(WindowRozuruRidiv& w) {
     w.InitWindowToBattle();
-    w.CanvasOVMRePaint(w.TabPanelOVM.value(), -1, -1, true);
+    const int32_t shown = w.TabPanelOVM.value();
+    // A battle without a map draws nothing; its canvas is emptied through its own paint rather
+    // than left showing the map of the battle loaded before.
+    if (!w.myBattle->AssociatedMap && shown >= 0 && shown < MaxSides)
+        w.CanvasOVM[static_cast<size_t>(shown)].refresh(true);
+    else
+        w.CanvasOVMRePaint(shown, -1, -1, true);
 }
 
 std::string battlesFolder() {

@@ -45,7 +45,6 @@ bool Save(BattleClass& battle, const FolderItemPtr& file) {
     if (!file || !writeGameTextFile(file, Lines(battle)))
         return false;
     battle.Name = file->name();
-    cleanFolderOf(file);
     return true;
 }
 

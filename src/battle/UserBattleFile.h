@@ -10,8 +10,8 @@ namespace CC2UserBattleFile {
 
 std::vector<std::string> Lines(const BattleClass& battle);
 
-// Writes the battle into the chosen file; on success the battle takes the file's name and the
-// folder is cleaned. A failure shows a message and changes nothing. True when written.
+// Writes the battle into the chosen file; on success the battle takes the file's name. A failure
+// shows a message and changes nothing. True when written.
 bool Save(BattleClass& battle, const FolderItemPtr& file);
 
 // Reads a file that the battle-file frame recognised as a user battle, from its first line.

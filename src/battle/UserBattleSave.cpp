@@ -1,3 +1,4 @@
+#include "battle/BattleFileSupport.h"
 #include "battle/SuggestedFileName.h"
 #include "battle/UserBattleFile.h"
 #include "core/App.h"
@@ -17,7 +18,10 @@ void WindowRozuruRidiv::SaveAsCC2UserBattle() {
     if (!file)
         return;
     setBusyCursor(true);
-    if (CC2UserBattleFile::Save(*myBattle, file))
+    // The form shows the battle under its new name before the cleaning asks about the folder.
+    if (CC2UserBattleFile::Save(*myBattle, file)) {
         InitMapNumberEditField();
+        BattleFileSupport::cleanFolderOf(file);
+    }
     setBusyCursor(false);
 }

@@ -125,6 +125,11 @@ class App {
 
   private:
     void cleanFolder(const FolderItemPtr& folder, int depth);
+    // No game folder is known any more: the next check of them asks for the installation.
+    void clearCC2Folders();
+    // The game folders checked (asking for the installation where none is known), the game's
+    // files loaded behind the loading box and the battle menus made from them.
+    void loadCC2Installation();
 };
 
 // The one application object.

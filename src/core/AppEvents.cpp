@@ -13,20 +13,9 @@ void App::Event_Open() {
     InitDefaultSettings();
     InitGlobalCCProperties();
     ReadPreferencesFile();
-    if (gAskForNewFolderOnStart) {
-        gCC2ABTFFolder.clear();
-        gCC2BattleFolder.clear();
-        gCC2DataFolder.clear();
-        gCC2GraphicsFolder.clear();
-    }
-    gmCheckValidCC2Folders();
-
-    WindowLoading& loading = WindowLoading::instance();
-    loading.show();
-    loading.MakeLoadings();
-    loading.close();
-
-    InitBatnamesBattleMenu();
+    if (gAskForNewFolderOnStart)
+        clearCC2Folders();
+    loadCC2Installation();
 
     // The requisition window builds its pool from the loaded team types when it is made.
     WindowRequisition::instance().hide();
@@ -38,6 +27,17 @@ void App::Event_Open() {
     WindowTeamDeployEdit::instance().hide();
 
     MakeDefaultView();
+}
+
+void App::loadCC2Installation() {
+    gmCheckValidCC2Folders();
+
+    WindowLoading& loading = WindowLoading::instance();
+    loading.show();
+    loading.MakeLoadings();
+    loading.close();
+
+    InitBatnamesBattleMenu();
 }
 
 void App::Event_Zevor() {

@@ -3,7 +3,6 @@
 #include "core/WindowAbout.h"
 #include "core/WindowHelp.h"
 #include "core/WindowKnownLimits.h"
-#include "core/WindowLoading.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Host.h"
 #include "preferences/KeptSideNations.h"
@@ -17,6 +16,13 @@ void takeBattle(WindowRozuruRidiv& w, const BattlePtr& battle) {
     w.myBattle = battle;
     w.InitWindowToBattle();
     w.CanvasOVM[w.TabPanelOVM.value()].refresh(true);
+}
+
+// Limits and problems are two tabs of one window.
+void showKnownLimitsOnTab(int32_t tab) {
+    WindowKnownLimits& limits = WindowKnownLimits::instance();
+    limits.show();
+    limits.TabPanel1.setValue(tab);
 }
 
 } // namespace
@@ -63,16 +69,12 @@ bool App::_AppleMenuAbout_Action() {
 }
 
 bool App::_MenuHelpKnownLimits_Action() {
-    WindowKnownLimits& limits = WindowKnownLimits::instance();
-    limits.show();
-    limits.TabPanel1.setValue(0);
+    showKnownLimitsOnTab(0);
     return false;
 }
 
 bool App::_MenuHelpKnownProblems_Action() {
-    WindowKnownLimits& limits = WindowKnownLimits::instance();
-    limits.show();
-    limits.TabPanel1.setValue(1);
+    showKnownLimitsOnTab(1);
     return false;
 }
 
@@ -87,14 +89,7 @@ bool App::_FileMenuSelectNewCC_Action() {
     KeptSideNations kept = KeptSideNations::take(*this);
     InitGlobalCCProperties();
     kept.applyTo(*this);
-    gmCheckValidCC2Folders();
-
-    WindowLoading& loading = WindowLoading::instance();
-    loading.show();
-    loading.MakeLoadings();
-    loading.close();
-
-    InitBatnamesBattleMenu();
+    loadCC2Installation();
 
     WindowRozuruRidiv& w = WindowRozuruRidiv::instance();
     if (w.visible())

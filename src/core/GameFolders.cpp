@@ -83,6 +83,13 @@ std::string App::gmGetCC2DataBattlesFolder(const std::string& folderName,
     return isExistingFolder(path) ? path : gmGetProgramHomeFolder();
 }
 
+void App::clearCC2Folders() {
+    gCC2ABTFFolder.clear();
+    gCC2BattleFolder.clear();
+    gCC2DataFolder.clear();
+    gCC2GraphicsFolder.clear();
+}
+
 void App::gmCheckValidCC2Folders() {
     if (gCC2ABTFFolder.empty()) {
         FileDialogRequest request;

@@ -1,19 +1,5 @@
 #include "core/MenuBarHelp.h"
-
-namespace {
-
-MenuItemPtr menu(MenuItem& bar, const std::string& name, const std::string& text) {
-    MenuItemPtr m = MenuItem::make(name, text);
-    bar.append(m);
-    return m;
-}
-
-void item(MenuItem& menu, const std::string& name, const std::string& text,
-          const std::string& shortcut = {}, MenuItem::Kind kind = MenuItem::Kind::Plain) {
-    menu.append(MenuItem::make(name, text, shortcut, kind));
-}
-
-} // namespace
+#include "core/MenuBuilding.h"
 
 const MenuItemPtr& MenuBarHelp::instance() {
     static MenuItemPtr bar = Constructor();
@@ -29,26 +15,20 @@ MenuItemPtr MenuBarHelp::Constructor() {
 }
 
 void MenuBarHelp::Untitled1(MenuItem& bar) {
-    MenuItemPtr file = menu(bar, "FileMenu", "&File");
-    item(*file, "FileGobacktoMainWindow", "Go back to main window");
-    item(*file, "FileZevor", "&Zevor", "Cmd+W");
-    item(*file, "FileQuit", "Quit", "Cmd+Q", MenuItem::Kind::Quit);
+    MenuItemPtr file = appendMenu(bar, "FileMenu", "&File");
+    appendMenuItem(*file, "FileGobacktoMainWindow", "Go back to main window");
+    appendMenuItem(*file, "FileZevor", "&Zevor", "Cmd+W");
+    appendMenuItem(*file, "FileQuit", "Quit", "Cmd+Q", MenuItem::Kind::Quit);
 }
 
 void MenuBarHelp::Untitled2(MenuItem& bar) {
-    MenuItemPtr edit = menu(bar, "EditMenu", "&Edit");
-    item(*edit, "EditUndo", "&Undo", "Cmd+Z");
-    item(*edit, "UntitledMenu0", "-");
-    item(*edit, "EditCut", "Cu&t", "Cmd+X");
-    item(*edit, "EditCopy", "&Copy", "Cmd+C");
-    item(*edit, "EditPaste", "&Paste", "Cmd+V");
-    item(*edit, "EditClear", "Clear");
+    appendEditMenu(bar);
 }
 
 void MenuBarHelp::Untitled3(MenuItem& bar) {
-    MenuItemPtr help = menu(bar, "HelpMenu", "Help");
-    item(*help, "MenuHelpTexts", "Help texts...");
-    item(*help, "MenuHelpKnownLimits", "Known limits...");
-    item(*help, "MenuHelpKnownProblems", "Known problems with original CC2-files...");
-    item(*help, "AppleAboutVorthane", "About Vorthane...", {}, MenuItem::Kind::About);
+    MenuItemPtr help = appendMenu(bar, "HelpMenu", "Help");
+    appendMenuItem(*help, "MenuHelpTexts", "Help texts...");
+    appendMenuItem(*help, "MenuHelpKnownLimits", "Known limits...");
+    appendMenuItem(*help, "MenuHelpKnownProblems", "Known problems with original CC2-files...");
+    appendMenuItem(*help, "AppleAboutVorthane", "About Vorthane...", {}, MenuItem::Kind::About);
 }

@@ -3,6 +3,7 @@
 #include "platform/MenuItem.h"
 #include "platform/WindowImpl.h"
 #include <QApplication>
+#include <QLineEdit>
 #include <map>
 
 namespace {
@@ -26,6 +27,28 @@ void autoEnable(MenuItem& item) {
         item.setEnabled(true);
     for (size_t i = 0; i < item.count(); ++i)
         autoEnable(*item.item(i));
+}
+
+// The standard Edit commands that no handler of the system takes act on the text field that has
+// the keyboard focus in the window, as their shortcuts typed into the field do.
+bool editFocusedField(Window* front, const std::string& itemName) {
+    QWidget* top = front ? topLevelWidget(*front) : nullptr;
+    auto* field = top ? qobject_cast<QLineEdit*>(top->focusWidget()) : nullptr;
+    if (!field)
+        return false;
+    if (itemName == "EditUndo")
+        field->undo();
+    else if (itemName == "EditCut")
+        field->cut();
+    else if (itemName == "EditCopy")
+        field->copy();
+    else if (itemName == "EditPaste")
+        field->paste();
+    else if (itemName == "EditClear" && field->hasSelectedText())
+        field->del();
+    else
+        return false;
+    return true;
 }
 
 } // namespace
@@ -81,7 +104,7 @@ bool choose(Window* front, const MenuItem& item) {
         quit();
         return true;
     }
-    return false;
+    return editFocusedField(front, item.name());
 }
 
 bool choose(const MenuItem& item) {

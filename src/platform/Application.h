@@ -25,8 +25,9 @@ void setZevor(std::function<void()> handler);
 Window* frontWindow();
 
 // Runs a chosen item: the handler that the front window registered under the item's name,
-// else the application's; the standard Quit item quits when neither has one. The handler is
-// handed the item's index. False when nothing ran.
+// else the application's; when neither has one, the standard Quit item quits and the Edit
+// items EditUndo, EditCut, EditCopy, EditPaste and EditClear act on the text field that has
+// the window's keyboard focus. The handler is handed the item's index. False when nothing ran.
 bool choose(Window* front, const MenuItem& item);
 // The same with the front window as it is now.
 bool choose(const MenuItem& item);

@@ -1,5 +1,6 @@
 #include "platform/EditField.h"
 #include "platform/ControlImpl.h"
+#include "platform/OneLineText.h"
 #include <QLineEdit>
 
 namespace {
@@ -10,6 +11,7 @@ QLineEdit* edit(const Control& c) {
 
 EditField::EditField(Window& window, int32_t index) : Control(window, index) {
     auto* field = new QLineEdit;
+    field->setValidator(new OneLineText(field));
     QObject::connect(field, &QLineEdit::textChanged, [this] {
         if (TextChange)
             TextChange();

@@ -3,6 +3,7 @@
 #include "platform/ListBoxView.h"
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <algorithm>
 
 ListBox::ListBox(Window& window, int32_t index)
@@ -99,6 +100,8 @@ void ListBox::setScrollBars(bool horizontal, bool vertical) {
                                                          : Qt::ScrollBarAlwaysOff);
     view_->tree->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded
                                                      : Qt::ScrollBarAlwaysOff);
+    if (!horizontal)
+        view_->tree->horizontalScrollBar()->setValue(0);
 }
 
 void ListBox::setDefaultRowHeight(int32_t height) {

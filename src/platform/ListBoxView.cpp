@@ -1,11 +1,13 @@
 #include "platform/ListBoxView.h"
 #include "platform/ControlImpl.h"
+#include "platform/OneLineText.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace {
 
@@ -73,6 +75,8 @@ class EditorCommitFilter : public QObject {
 QWidget* ListBoxDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                        const QModelIndex& index) const {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setValidator(new OneLineText(line));
     if (editor)
         static_cast<ListBoxTree*>(this->parent())->editorOpened(editor);
     return editor;
@@ -118,6 +122,12 @@ ListBoxTree::ListBoxTree(ListBox& l, ListBoxModel& m) : list(l), model(m) {
     header()->setSectionResizeMode(QHeaderView::Fixed);
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
+    // Without its horizontal scroll bar a list shows its first columns only: neither the arrow
+    // keys nor a cell brought into view scroll it sideways.
+    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, [this](int value) {
+        if (value != 0 && horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+            horizontalScrollBar()->setValue(0);
+    });
     QObject::connect(header(), &QHeaderView::sectionClicked,
                      [this](int column) { list.userPressedHeader(column); });
     QObject::connect(this, &QTreeView::expanded, [this](const QModelIndex& i) {
@@ -173,6 +183,27 @@ void ListBoxTree::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     if (editor == editor_)
         editor_ = nullptr;
     QTreeView::closeEditor(editor, hint);
+}
+
+// Tab and Shift+Tab in a cell editor go on to the next or previous editable cell of the row,
+// then of the rows after or before it, as in a table; past the last one the editing ends.
+QModelIndex ListBoxTree::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action != MoveNext && action != MovePrevious)
+        return QTreeView::moveCursor(action, modifiers);
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return {};
+    const int step = action == MoveNext ? 1 : -1;
+    QModelIndex row = current.siblingAtColumn(0);
+    int column = current.column() + step;
+    while (row.isValid()) {
+        for (; column >= 0 && column < list.columnCount(); column += step)
+            if (list.columnEditable(column))
+                return model.indexOfRow(model.rowOfIndex(row), column);
+        row = step > 0 ? indexBelow(row) : indexAbove(row);
+        column = step > 0 ? 0 : list.columnCount() - 1;
+    }
+    return {};
 }
 
 bool ListBoxTree::contextualPress(QMouseEvent* e) {

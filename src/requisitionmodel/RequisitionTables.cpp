@@ -1,18 +1,25 @@
 #include "requisitionmodel/RequisitionTables.h"
 #include "core/App.h"
+#include <memory>
+#include <vector>
+
+namespace {
+
+template <typename Record>
+std::shared_ptr<Record> entryAt(const std::vector<std::shared_ptr<Record>>& table, int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= table.size())
+        return nullptr;
+    return table[static_cast<size_t>(index)];
+}
+
+} // namespace
 
 TeamPtr RequisitionTeam(int32_t classNumber) {
-    const auto& teams = app().gTeams;
-    if (classNumber < 0 || static_cast<size_t>(classNumber) >= teams.size())
-        return nullptr;
-    return teams[static_cast<size_t>(classNumber)];
+    return entryAt(app().gTeams, classNumber);
 }
 
 NationPtr RequisitionNation(int32_t index) {
-    const auto& nations = app().gMainFourNations;
-    if (index < 0 || static_cast<size_t>(index) >= nations.size())
-        return nullptr;
-    return nations[static_cast<size_t>(index)];
+    return entryAt(app().gMainFourNations, index);
 }
 
 std::string TeamDescriptionWithSoldiers(const TeamClass& team) {

@@ -1,19 +1,5 @@
 #include "requisitionwindow/MenuBarRequisition.h"
-
-namespace {
-
-MenuItemPtr menu(MenuItem& bar, const std::string& name, const std::string& text) {
-    MenuItemPtr m = MenuItem::make(name, text);
-    bar.append(m);
-    return m;
-}
-
-void item(MenuItem& menu, const std::string& name, const std::string& text,
-          const std::string& shortcut = {}, MenuItem::Kind kind = MenuItem::Kind::Plain) {
-    menu.append(MenuItem::make(name, text, shortcut, kind));
-}
-
-} // namespace
+#include "core/MenuBuilding.h"
 
 const MenuItemPtr& MenuBarRequisition::instance() {
     static MenuItemPtr bar = Constructor();
@@ -29,29 +15,23 @@ MenuItemPtr MenuBarRequisition::Constructor() {
 }
 
 void MenuBarRequisition::Untitled1(MenuItem& bar) {
-    MenuItemPtr file = menu(bar, "FileMenu", "&File");
-    item(*file, "FileMenuAccept", "Accept, store changes and close", "Cmd+S");
-    item(*file, "FileMenuZevorCancel", "Zevor with out storing back", "Cmd+W");
-    item(*file, "UntitledMenu2", "-");
-    item(*file, "FileMenuRestore", "Restore original teams", "Cmd+R");
-    item(*file, "UntitledMenu1", "-");
-    item(*file, "FileQuit", "Quit", "Cmd+Q", MenuItem::Kind::Quit);
+    MenuItemPtr file = appendMenu(bar, "FileMenu", "&File");
+    appendMenuItem(*file, "FileMenuAccept", "Accept, store changes and close", "Cmd+S");
+    appendMenuItem(*file, "FileMenuZevorCancel", "Zevor with out storing back", "Cmd+W");
+    appendMenuItem(*file, "UntitledMenu2", "-");
+    appendMenuItem(*file, "FileMenuRestore", "Restore original teams", "Cmd+R");
+    appendMenuItem(*file, "UntitledMenu1", "-");
+    appendMenuItem(*file, "FileQuit", "Quit", "Cmd+Q", MenuItem::Kind::Quit);
 }
 
 void MenuBarRequisition::Untitled2(MenuItem& bar) {
-    MenuItemPtr edit = menu(bar, "EditMenu", "&Edit");
-    item(*edit, "EditUndo", "&Undo", "Cmd+Z");
-    item(*edit, "UntitledMenu0", "-");
-    item(*edit, "EditCut", "Cu&t", "Cmd+X");
-    item(*edit, "EditCopy", "&Copy", "Cmd+C");
-    item(*edit, "EditPaste", "&Paste", "Cmd+V");
-    item(*edit, "EditClear", "Clear");
+    appendEditMenu(bar);
 }
 
 void MenuBarRequisition::Untitled3(MenuItem& bar) {
-    MenuItemPtr help = menu(bar, "HelpMenu", "Help");
-    item(*help, "MenuHelpTexts", "Help texts...");
-    item(*help, "MenuHelpKnownLimits", "Known limits...");
-    item(*help, "MenuHelpKnownProblems", "Known problems with original CC2-files...");
-    item(*help, "AppleMenuAboutVorthane", "About Vorthane...", {}, MenuItem::Kind::About);
+    MenuItemPtr help = appendMenu(bar, "HelpMenu", "Help");
+    appendMenuItem(*help, "MenuHelpTexts", "Help texts...");
+    appendMenuItem(*help, "MenuHelpKnownLimits", "Known limits...");
+    appendMenuItem(*help, "MenuHelpKnownProblems", "Known problems with original CC2-files...");
+    appendMenuItem(*help, "AppleMenuAboutVorthane", "About Vorthane...", {}, MenuItem::Kind::About);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 
 using BattleFiles::Battle;
 
@@ -226,6 +227,56 @@ TEST_F(BattleLoadCommandsTest, BattleFolderWithMissingFilesSaysWhich) {
         window().LoadBattleFromAnyFolder();
         EXPECT_EQ(messages(), c.messages);
         EXPECT_EQ(window().myBattle->Name, c.name);
+    }
+}
+
+bool samePicture(const Picture& a, const Picture& b) {
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int32_t y = 0; y < a.height(); ++y)
+        if (!std::equal(a.constScanLine(y), a.constScanLine(y) + a.width(), b.constScanLine(y)))
+            return false;
+    return true;
+}
+
+// A load whose Scenario file gives the battle no map leaves nothing of the map shown before on
+// the canvas: it is as empty as for a new battle.
+TEST_F(BattleLoadCommandsTest, LoadThatFindsNoMapClearsTheShownCanvas) {
+    const std::string noBattle = "no battle here\rat all\r";
+    const std::string good = game().root() + "/good";
+    const std::string bad = game().root() + "/bad";
+    writeFolder(good, fileBattle());
+    writeFolder(bad, fileBattle());
+    writeFolder(battleHost("1100"), fileBattle());
+    GameInstallation::writeFile(bad + "/Scenario", noBattle);
+    GameInstallation::writeFile(battleHost("1100") + "/Scenario", noBattle);
+    WindowRozuruRidiv& w = window();
+    holdMarkedBattle();
+    w.InitWindowToBattle();
+    w.CanvasOVM[0].refresh(true);
+    const PicturePtr empty = w.CanvasOVM[0].snapshot();
+
+    struct Load {
+        const char* what;
+        std::function<void()> run;
+    } loads[] = {
+        {"folder",
+         [&] {
+             chooseNext(bad);
+             w.LoadBattleFromAnyFolder();
+         }},
+        {"battle list", [&] { w.LoadCC2Battle(0, true); }},
+    };
+    for (const Load& load : loads) {
+        SCOPED_TRACE(load.what);
+        chooseNext(good);
+        w.LoadBattleFromAnyFolder();
+        ASSERT_TRUE(messages().empty());
+        ASSERT_FALSE(samePicture(*w.CanvasOVM[0].snapshot(), *empty));
+        load.run();
+        EXPECT_EQ(messages(), std::vector<std::string>{"no valid CC2 battle/scenario file found."});
+        EXPECT_FALSE(w.myBattle->AssociatedMap);
+        EXPECT_TRUE(samePicture(*w.CanvasOVM[0].snapshot(), *empty));
     }
 }
 

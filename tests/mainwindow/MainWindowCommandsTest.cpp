@@ -372,6 +372,25 @@ TEST_F(MainWindowCommandsTest, UserBattleSaveSuggestsASafeNameInTheBattlesFolder
     EXPECT_FALSE(scripted().busyCursor);
 }
 
+// The cleaning of the folder asks its questions while the form already shows the battle under
+// the name of the file just written.
+TEST_F(MainWindowCommandsTest, UserBattleSaveShowsTheNewNameBeforeCleaningTheFolder) {
+    const std::string folder = game.installHost() + "/Games/Battles";
+    GameInstallation::writeFile(folder + "/.DS_Store", "x");
+    holdNewBattle();
+    window().EditFieldBatName.setText("Old name");
+    std::vector<std::string> shownWhileAsked;
+    scripted().onUnexpected = [&](const std::string&) {
+        shownWhileAsked.push_back(window().EditFieldBatName.text());
+    };
+    scripted().answerFileDialog(FolderItem::fromHostPath(folder + "/New name"));
+    Gui::choose(window(), *item("FileSaveAsUserBattle"));
+    ASSERT_EQ(scripted().questions.size(), 1u);
+    EXPECT_EQ(scripted().questions[0].text, ".DS_Store cleaning " + game.colon(folder));
+    EXPECT_EQ(shownWhileAsked, std::vector<std::string>{"New name"});
+    EXPECT_EQ(window().EditFieldBatName.text(), "New name");
+}
+
 // A folder as on the game's CD: neither the folder nor its files may be written. Each file is
 // asked for again, and insisting on the same file ends with the message; the old files stay.
 TEST_F(MainWindowCommandsTest, SavesIntoAWriteProtectedFolderSayThatAndKeepTheOldFiles) {

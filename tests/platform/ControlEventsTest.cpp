@@ -122,6 +122,14 @@ TEST_F(ControlEventsTest, TextSetByCodeShowsFromItsStartWhenTooLongForTheField) 
     EXPECT_EQ(w.Field.text(), "Counterattack at the crossroads of Korvenbeek!");
 }
 
+// The game's files split columns at TABs and lines at line ends: a one-line field takes none.
+TEST_F(ControlEventsTest, PastedTabsAndLineEndsBecomeBlanksInAField) {
+    FormWindow& w = FormWindow::instance();
+    w.Field.setText("");
+    Gui::pasteText(w.Field, "Hill\t70\r\nEast\x7f");
+    EXPECT_EQ(w.Field.text(), "Hill 70  East ");
+}
+
 // Forms rebuild a drop-down's rows and then choose a row again from code: only the choice
 // counts as a change, the rebuild (which drops the chosen row) does not.
 TEST_F(ControlEventsTest, RebuildingADropDownRaisesNoChangeButChoosingFromCodeDoes) {

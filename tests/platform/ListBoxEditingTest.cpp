@@ -116,4 +116,41 @@ TEST_F(ListBoxTest, ClickOnTheSelectedRowEditsUnlessADoubleClickFollows) {
         }
 }
 
+// Tab goes on to the next editable cell as in a table: along the row, scrolled into view, then
+// to the next row; Shift+Tab goes back; past the last editable cell the editing ends.
+TEST_F(ListBoxTest, TabInACellEditorMovesAlongTheRowToTheNextEditableCell) {
+    ListWindow::instance().show();
+    list().setColumnCount(3);
+    list().setColumnWidths({150, 100, 150});
+    addRows({{"a", "1"}, {"b", "2"}});
+    list().setColumnEditable(0, true);
+    list().setColumnEditable(2, true);
+    std::vector<std::pair<int32_t, int32_t>> changed;
+    list().CellTextChange = [&](int32_t row, int32_t column) { changed.emplace_back(row, column); };
+
+    Gui::startCellEdit(list(), 0, 0, "typed");
+    Gui::tabInCellEditor(list());
+    EXPECT_EQ(list().cell(0, 0), "typed");
+    EXPECT_EQ(Gui::editedCell(list()), std::make_pair(0, 2));
+    EXPECT_TRUE(Gui::cellInView(list(), 0, 2));
+    Gui::tabInCellEditor(list());
+    EXPECT_EQ(Gui::editedCell(list()), std::make_pair(1, 0));
+    Gui::tabInCellEditor(list(), true);
+    EXPECT_EQ(Gui::editedCell(list()), std::make_pair(0, 2));
+    Gui::tabInCellEditor(list());
+    Gui::tabInCellEditor(list());
+    EXPECT_EQ(Gui::editedCell(list()), std::make_pair(1, 2));
+    Gui::tabInCellEditor(list());
+    EXPECT_EQ(Gui::editedCell(list()), std::make_pair(-1, -1));
+    EXPECT_EQ(changed, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}}));
+}
+
+TEST_F(ListBoxTest, PastedTabsAndLineEndsBecomeBlanksInACell) {
+    ListWindow::instance().show();
+    addRows({{"a", "1"}});
+    list().setColumnEditable(0, true);
+    Gui::pasteIntoCell(list(), 0, 0, "Mill\tFarm\rEast");
+    EXPECT_EQ(list().cell(0, 0), "Mill Farm East");
+}
+
 } // namespace

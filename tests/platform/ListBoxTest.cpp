@@ -171,6 +171,30 @@ TEST_F(ListBoxTest, TellsWhetherItsHeadingRowIsShown) {
     EXPECT_FALSE(list().hasHeading());
 }
 
+// Columns wider than the list: with the horizontal scroll bar it scrolls sideways; once the bar
+// is taken away it shows its first column again and stays there whatever the keys do.
+TEST_F(ListBoxTest, ListWithoutAHorizontalScrollBarShowsItsFirstColumnOnly) {
+    ListWindow::instance().show();
+    list().setColumnCount(3);
+    list().setColumnWidths({200, 100, 200});
+    addRows({{"a", "1"}, {"b", "2"}});
+    list().setListIndex(0);
+    list().setScrollBars(true, true);
+    Gui::scrollSideways(list(), 150);
+    ASSERT_FALSE(Gui::cellInView(list(), 0, 0));
+
+    list().setScrollBars(false, true);
+    EXPECT_TRUE(Gui::cellInView(list(), 0, 0));
+    for (int i = 0; i < 3; ++i)
+        Gui::pressRightArrow(list());
+    EXPECT_TRUE(Gui::cellInView(list(), 0, 0));
+
+    list().setScrollBars(true, true);
+    for (int i = 0; i < 3; ++i)
+        Gui::pressRightArrow(list());
+    EXPECT_FALSE(Gui::cellInView(list(), 0, 0)) << "with the bar, the keys scroll as before";
+}
+
 TEST_F(ListBoxTest, FolderArrowOpensAndClosesInAColumnNarrowerThanAnIndentation) {
     list().setHierarchical(true);
     list().setColumnWidths({18, 100});

@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "platform/EditField.h"
 #include "platform/MenuItem.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
@@ -207,6 +208,66 @@ TEST_F(MenuTest, AShortcutRunsTheEnablingPassBeforeItIsMatched) {
     open = true;
     Gui::shortcutCheck(w, 'W');
     EXPECT_TRUE(Gui::actionEnabled(w, closeItem)) << "Ctrl+W reaches the item enabled now";
+}
+
+} // namespace
+
+namespace {
+
+class FieldsWindow : public Window, public WindowInstance<FieldsWindow> {
+  public:
+    FieldsWindow() {
+        WindowLayout l;
+        l.width = 300;
+        l.height = 100;
+        applyLayout(l);
+        Name.setBounds(10, 10, 200, 20);
+        Desc.setBounds(10, 40, 200, 20);
+    }
+    EditField Name{*this};
+    EditField Desc{*this};
+};
+
+// The Edit menu's standard items, chosen with the mouse, do to the text field being typed in
+// what their shortcuts do; a handler of the system's own still comes first.
+TEST_F(MenuTest, EditItemsWithoutAHandlerActOnTheFocusedTextField) {
+    MenuItemPtr editBar = MenuItem::makeBar("EditBar");
+    MenuItemPtr edit = MenuItem::make("EditMenu", "&Edit");
+    editBar->append(edit);
+    for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+        edit->append(MenuItem::make(name, name));
+    FieldsWindow& w = FieldsWindow::instance();
+    w.setMenuBar(editBar);
+    w.show();
+    auto choose = [&](const char* name) { Gui::chooseWithMouse(w, *editBar->find(name)); };
+    w.Name.setText("Mill Farm");
+    w.Desc.setText("old");
+
+    Gui::focus(w.Name);
+    Gui::selectAllText(w.Name);
+    choose("EditCopy");
+    Gui::focus(w.Desc);
+    Gui::selectAllText(w.Desc);
+    choose("EditPaste");
+    EXPECT_EQ(w.Desc.text(), "Mill Farm");
+    choose("EditUndo");
+    EXPECT_EQ(w.Desc.text(), "old");
+    Gui::selectAllText(w.Desc);
+    choose("EditCut");
+    EXPECT_EQ(w.Desc.text(), "");
+    Gui::focus(w.Name);
+    Gui::selectAllText(w.Name);
+    choose("EditClear");
+    EXPECT_EQ(w.Name.text(), "");
+    choose("EditPaste");
+    EXPECT_EQ(w.Name.text(), "old");
+
+    std::vector<std::string> chosen;
+    w.addMenuHandler("EditClear", [&] { return chosen.push_back("clear"), true; });
+    Gui::selectAllText(w.Name);
+    choose("EditClear");
+    EXPECT_EQ(chosen, (std::vector<std::string>{"clear"}));
+    EXPECT_EQ(w.Name.text(), "old");
 }
 
 } // namespace

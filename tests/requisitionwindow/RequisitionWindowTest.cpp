@@ -1,4 +1,7 @@
 #include "basedata/PictureResources.h"
+#include "core/Startup.h"
+#include "core/WindowHelp.h"
+#include "core/WindowKnownLimits.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "requisitionmodel/PoolColumns.h"
 #include "requisitionmodel/RequisitionFixture.h"
@@ -526,6 +529,23 @@ TEST_F(RequisitionWindowTest, HelpButtonAndAboutItem) {
     EXPECT_EQ(w.StaticTextMouseOverLongDesc.text(), UsageHelp);
     EXPECT_FALSE(w.CanvasMouseOverIcon.visible());
     EXPECT_FALSE(w._AppleMenuAboutVorthane_Action());
+}
+
+// The window registers none of the Help items' names, so the application's commands answer them.
+TEST_F(RequisitionWindowTest, HelpItemsOpenTheApplicationsHelpWindows) {
+    ApplicationAddMenuHandlers();
+    WindowRequisition& w = window();
+    w.show();
+    const MenuItemPtr& bar = MenuBarRequisition::instance();
+    for (auto [item, tab] : {std::pair{"MenuHelpKnownProblems", 1}, {"MenuHelpKnownLimits", 0}}) {
+        Gui::choose(w, *bar->find(item));
+        ASSERT_TRUE(WindowKnownLimits::exists()) << item;
+        EXPECT_TRUE(WindowKnownLimits::instance().visible()) << item;
+        EXPECT_EQ(WindowKnownLimits::instance().TabPanel1.value(), tab) << item;
+    }
+    Gui::choose(w, *bar->find("MenuHelpTexts"));
+    ASSERT_TRUE(WindowHelp::exists());
+    EXPECT_TRUE(WindowHelp::instance().visible());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -160,6 +162,30 @@ std::pair<int32_t, int32_t> editedCell(ListBox& list) {
     return {tree.model.rowOfIndex(i), i.column()};
 }
 
+void tabInCellEditor(ListBox& list, bool backwards) {
+    QWidget* editor = treeOf(list).openEditor();
+    if (!editor)
+        return;
+    QKeyEvent key(QEvent::KeyPress, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                  backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::sendEvent(editor, &key);
+}
+
+void scrollSideways(ListBox& list, int pixels) {
+    QScrollBar* bar = treeOf(list).horizontalScrollBar();
+    bar->setValue(bar->value() + pixels);
+}
+
+void pressRightArrow(ListBox& list) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&treeOf(list), &key);
+}
+
+bool cellInView(ListBox& list, int32_t row, int32_t column) {
+    ListBoxTree& tree = treeOf(list);
+    return tree.viewport()->rect().contains(tree.cellRect(row, column));
+}
+
 void waitPastDoubleClick() {
     QTest::qWait(QApplication::doubleClickInterval() + 50);
 }
@@ -209,6 +235,18 @@ bool rowShown(ListBox& list, int32_t row) {
     return tree.visualRect(tree.model.indexOfRow(row)).isValid();
 }
 
+void pasteIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text) {
+    startCellEdit(list, row, column, "");
+    auto* editor = qobject_cast<QLineEdit*>(treeOf(list).openEditor());
+    if (!editor)
+        return;
+    QApplication::clipboard()->setText(latin1(text));
+    editor->paste();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QCoreApplication::processEvents();
+}
+
 void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text) {
     ListBoxTree& tree = treeOf(list);
     QModelIndex i = tree.model.indexOfRow(row, column);
@@ -233,6 +271,19 @@ void typeText(Control& editField, const std::string& text) {
     if (!field->hasFocus())
         field->end(false);
     field->insert(latin1(text));
+}
+
+void pasteText(Control& editField, const std::string& text) {
+    QApplication::clipboard()->setText(latin1(text));
+    static_cast<QLineEdit*>(widgetOf(editField))->paste();
+}
+
+void focus(Control& c) {
+    widgetOf(c)->setFocus(Qt::OtherFocusReason);
+}
+
+void selectAllText(Control& editField) {
+    static_cast<QLineEdit*>(widgetOf(editField))->selectAll();
 }
 
 int firstShownCharacter(Control& editField) {

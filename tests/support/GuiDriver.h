@@ -47,6 +47,14 @@ Box cellBox(ListBox& list, int32_t row, int32_t column);
 void startCellEdit(ListBox& list, int32_t row, int32_t column, const std::string& text);
 // The cell whose in-place editor is open, {-1, -1} when none is.
 std::pair<int32_t, int32_t> editedCell(ListBox& list);
+// Tab (or Shift+Tab) typed into the open cell editor.
+void tabInCellEditor(ListBox& list, bool backwards = false);
+// Moves the list's horizontal scroll bar by that many pixels, as a drag of its knob does.
+void scrollSideways(ListBox& list, int pixels);
+// The Right arrow key typed into the list.
+void pressRightArrow(ListBox& list);
+// Whether the cell lies whole inside the list's visible area.
+bool cellInView(ListBox& list, int32_t row, int32_t column);
 // Lets the time for a double click pass with the event loop running.
 void waitPastDoubleClick();
 // Hovers the pointer over a cell and gives the list the keyboard focus.
@@ -58,9 +66,17 @@ void toggleDisclosure(ListBox& list, int32_t row);
 // Whether the view shows the row (its folders are open).
 bool rowShown(ListBox& list, int32_t row);
 void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text);
+// Opens the cell's editor, pastes the text from the clipboard into it and presses Return.
+void pasteIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text);
 
 // Types at the end of the field's text, as after a click right of its last character.
 void typeText(Control& editField, const std::string& text);
+// Pastes the text from the clipboard into the field, at its cursor.
+void pasteText(Control& editField, const std::string& text);
+// Gives the control the keyboard focus of its window.
+void focus(Control& c);
+// Selects the whole text of a field, as a drag over it does.
+void selectAllText(Control& editField);
 // The index of the first character that the field shows at its left edge.
 int firstShownCharacter(Control& editField);
 void pickRow(Control& popupMenu, int32_t row);
