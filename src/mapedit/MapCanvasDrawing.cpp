@@ -19,6 +19,9 @@ constexpr int32_t CursorPen = 2;
 // What a new picture holds where nothing is drawn.
 constexpr uint32_t BlankPixel = 0xffffffffu;
 
+// Runs of columns [from, to), left to right, apart from each other.
+using Runs = std::vector<std::pair<int32_t, int32_t>>;
+
 // The map is redrawn in full at every pointer move, with a dot for each of up to 160 x 160
 // cells. Its layers are written straight into the rows of the canvas's retained picture, which
 // reaches the screen only once the handler is done, so the screen never shows a half-drawn
@@ -94,16 +97,11 @@ class MapPixels {
         }
     }
 
-    // One row of cells' zone dots: their colours lie in a strip, by map column, and each run
-    // of columns that the dots cover goes onto the dots' pixel rows.
-    void dotRow(const std::vector<uint32_t>& strip,
-                const std::vector<std::pair<int32_t, int32_t>>& runs, int64_t top) {
-        const int64_t fromY = std::max<int64_t>(top, y0_);
-        const int64_t toY = std::min<int64_t>(top + ZoneDotSize, y1_);
-        for (int64_t y = fromY; y < toY; ++y)
-            for (const auto& [from, to] : runs)
-                std::memcpy(at(from, y), strip.data() + from,
-                            static_cast<size_t>(to - from) * sizeof(uint32_t));
+    // Runs of columns of one pixel row from a strip of colours laid out by map column.
+    void spans(const std::vector<uint32_t>& strip, const Runs& runs, int64_t y) {
+        for (const auto& [from, to] : runs)
+            std::memcpy(at(from, y), strip.data() + from,
+                        static_cast<size_t>(to - from) * sizeof(uint32_t));
     }
 
   private:
@@ -128,63 +126,114 @@ bool strictlyInsideCell(int32_t px, int32_t py, int64_t x, int64_t y, int64_t s)
     return x * s < px && px < (x + 1) * s && y * s < py && py < (y + 1) * s;
 }
 
-// Dots are drawn row by row, and left to right within a row: a later dot covers an earlier
-// one where they overlap, as happens with squares smaller than a dot.
+// The parts of `runs` that `cover` leaves open.
+void subtract(const Runs& runs, const Runs& cover, Runs& open) {
+    open.clear();
+    size_t first = 0;
+    for (const auto& [from, to] : runs) {
+        while (first < cover.size() && cover[first].second <= from)
+            ++first;
+        int32_t start = from;
+        for (size_t k = first; start < to; ++k) {
+            if (k == cover.size() || cover[k].first >= to) {
+                open.emplace_back(start, to);
+                break;
+            }
+            if (cover[k].first > start)
+                open.emplace_back(start, cover[k].first);
+            start = std::max(start, cover[k].second);
+        }
+    }
+}
+
+// The zone dots of one row of cells, by map column: their colours in `strip` and the runs of
+// columns they cover in `runs`. Within a row a dot covers the one left of it where they
+// overlap, as they do on squares smaller than a dot; going right to left, a dot is written
+// only where the dots right of it leave it open, so each column is written once.
+void dotsOfRow(const DeploymentMeshClass& mesh, int32_t y, int32_t s, int32_t columns, int32_t x0,
+               int32_t x1, std::vector<uint32_t>& strip, Runs& runs) {
+    const int32_t d = s / 2 - 3;
+    runs.clear();
+    int32_t covered = x1;
+    int32_t runFrom = 0;
+    int32_t runTo = 0;
+    for (int32_t x = columns - 1; x >= 0; --x) {
+        const int64_t left = int64_t{x} * s + d;
+        if (left >= x1)
+            continue;
+        if (left + ZoneDotSize <= x0)
+            break;
+        const int32_t value = mesh.Mesh(x, y);
+        if (value < 1 || value > 3)
+            continue;
+        const auto from = static_cast<int32_t>(std::max<int64_t>(left, x0));
+        const auto to = static_cast<int32_t>(std::min<int64_t>(left + ZoneDotSize, x1));
+        const uint32_t pixel = 0xff000000u | ZoneColors[value - 1];
+        uint32_t* dot = strip.data() + from;
+        const int32_t shown = std::min(to, covered) - from;
+        // Whole dots take a loop of known length.
+        if (shown == ZoneDotSize)
+            for (int32_t i = 0; i < ZoneDotSize; ++i)
+                dot[i] = pixel;
+        else
+            for (int32_t i = 0; i < shown; ++i)
+                dot[i] = pixel;
+        covered = from;
+        // A dot that reaches the run gathered so far lengthens it to the left.
+        if (runFrom < runTo && to >= runFrom) {
+            runFrom = from;
+            continue;
+        }
+        if (runFrom < runTo)
+            runs.emplace_back(runFrom, runTo);
+        runFrom = from;
+        runTo = to;
+    }
+    if (runFrom < runTo)
+        runs.emplace_back(runFrom, runTo);
+    std::reverse(runs.begin(), runs.end());
+}
+
+// Rows of cells are drawn top to bottom, so a dot covers the dots of the rows above it where
+// they overlap. Going bottom to top, each pixel row of a row's dots takes only what the dots
+// of the rows below, drawn after them, leave open: with small squares a pixel row lies under
+// the dots of up to six rows of cells, and is written about once all the same.
 void drawZones(MapPixels& pixels, const DeploymentMeshClass& mesh, int32_t s, int32_t columns,
                int32_t rows) {
     const int32_t d = s / 2 - 3;
     // The mesh has no cells beyond its own: there is nothing to draw for them.
     columns = std::min(columns, DeploymentMeshClass::Cells);
     rows = std::min(rows, DeploymentMeshClass::Cells);
-    const int32_t x0 = pixels.firstColumn();
-    const int32_t x1 = pixels.endColumn();
     std::vector<uint32_t> strip(static_cast<size_t>(pixels.width()));
-    std::vector<std::pair<int32_t, int32_t>> runs;
-    for (int32_t y = 0; y < rows; ++y) {
+    Runs runs;
+    Runs open;
+    Runs scratch;
+    // The rows of cells below the one being drawn whose dots can reach into its pixel rows:
+    // dots are 6 pixels high, so no more than 5 rows below, the nearest last.
+    struct Below {
+        int64_t top = 0;
+        Runs runs;
+    };
+    std::vector<Below> below;
+    for (int32_t y = rows - 1; y >= 0; --y) {
         const int64_t top = int64_t{y} * s + d;
         if (top + ZoneDotSize <= pixels.firstRow() || top >= pixels.endRow())
             continue;
-        runs.clear();
-        // Right to left: a dot is written only where the dots right of it, drawn after it, do
-        // not cover it, so each pixel of the strip is written once.
-        int32_t covered = x1;
-        int32_t runFrom = 0;
-        int32_t runTo = 0;
-        for (int32_t x = columns - 1; x >= 0; --x) {
-            const int64_t left = int64_t{x} * s + d;
-            if (left >= x1)
-                continue;
-            if (left + ZoneDotSize <= x0)
-                break;
-            const int32_t value = mesh.Mesh(x, y);
-            if (value < 1 || value > 3)
-                continue;
-            const auto from = static_cast<int32_t>(std::max<int64_t>(left, x0));
-            const auto to = static_cast<int32_t>(std::min<int64_t>(left + ZoneDotSize, x1));
-            const uint32_t pixel = 0xff000000u | ZoneColors[value - 1];
-            uint32_t* dot = strip.data() + from;
-            const int32_t shown = std::min(to, covered) - from;
-            // Whole dots take a loop of known length.
-            if (shown == ZoneDotSize)
-                for (int32_t i = 0; i < ZoneDotSize; ++i)
-                    dot[i] = pixel;
-            else
-                for (int32_t i = 0; i < shown; ++i)
-                    dot[i] = pixel;
-            covered = from;
-            // A dot that reaches the run gathered so far lengthens it to the left.
-            if (runFrom < runTo && to >= runFrom) {
-                runFrom = from;
-                continue;
-            }
-            if (runFrom < runTo)
-                runs.emplace_back(runFrom, runTo);
-            runFrom = from;
-            runTo = to;
+        dotsOfRow(mesh, y, s, columns, pixels.firstColumn(), pixels.endColumn(), strip, runs);
+        const int64_t fromY = std::max<int64_t>(top, pixels.firstRow());
+        const int64_t toY = std::min<int64_t>(top + ZoneDotSize, pixels.endRow());
+        for (int64_t py = fromY; py < toY && !runs.empty(); ++py) {
+            open = runs;
+            for (const Below& b : below)
+                if (b.top <= py) {
+                    subtract(open, b.runs, scratch);
+                    std::swap(open, scratch);
+                }
+            pixels.spans(strip, open, py);
         }
-        if (runFrom < runTo)
-            runs.emplace_back(runFrom, runTo);
-        pixels.dotRow(strip, runs, top);
+        std::erase_if(below, [&](const Below& b) { return b.top >= top + ZoneDotSize - 1; });
+        if (!runs.empty())
+            below.push_back({top, runs});
     }
 }
 
