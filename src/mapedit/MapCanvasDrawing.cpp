@@ -1,5 +1,3 @@
-#include "core/App.h"
-#include "graphics/GamePicture.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Graphics.h"
 #include <algorithm>
@@ -18,63 +16,42 @@ constexpr Color ZoneColors[] = {rgb(0x07, 0x18, 0xf3), rgb(0xf2, 0x07, 0x07),
 constexpr int32_t ZoneDotSize = 6;
 constexpr int32_t VictoryLocationPen = 3;
 constexpr int32_t CursorPen = 2;
+// What a new picture holds where nothing is drawn.
+constexpr uint32_t BlankPixel = 0xffffffffu;
 
 // The map is redrawn in full at every pointer move, with a dot for each of up to 160 x 160
-// cells: its layers are written straight into the picture's rows, cut at its edges.
+// cells. Its layers are written straight into the rows of the canvas's retained picture, which
+// reaches the screen only once the handler is done, so the screen never shows a half-drawn
+// map. The map's pixel (0, 0) lies on the canvas pixel (left, top); what lies outside the map's
+// rectangle or outside the canvas is cut off.
 class MapPixels {
   public:
-    explicit MapPixels(Picture& p) : width_(p.width()), height_(p.height()) {
-        rows_.reserve(static_cast<size_t>(height_));
-        for (int32_t y = 0; y < height_; ++y)
-            rows_.push_back(p.scanLine(y));
-    }
-
-    void fill(int64_t left, int64_t top, int64_t w, int64_t h, Color c) {
-        const int64_t x0 = std::max<int64_t>(left, 0);
-        const int64_t y0 = std::max<int64_t>(top, 0);
-        const int64_t x1 = std::min<int64_t>(left + w, width_);
-        const int64_t y1 = std::min<int64_t>(top + h, height_);
-        if (x0 >= x1 || y0 >= y1)
-            return;
-        const uint32_t pixel = 0xff000000u | c;
-        for (int64_t y = y0; y < y1; ++y)
-            std::fill(rows_[static_cast<size_t>(y)] + x0, rows_[static_cast<size_t>(y)] + x1,
-                      pixel);
-    }
-
-    // One row of cells' zone dots: their colours are laid into a strip first, then each run
-    // of covered columns goes onto the dots' pixel rows. Later dots cover earlier ones.
-    void dotRow(const std::vector<uint32_t>& strip,
-                const std::vector<std::pair<int64_t, int64_t>>& runs, int64_t top) {
-        for (int64_t y = std::max<int64_t>(top, 0);
-             y < std::min<int64_t>(top + ZoneDotSize, height_); ++y)
-            for (const auto& [from, to] : runs)
-                std::memcpy(rows_[static_cast<size_t>(y)] + from, strip.data() + from,
-                            static_cast<size_t>(to - from) * sizeof(uint32_t));
-    }
-    // The overview picture with the grid over it, one row at a time while the row is at hand:
-    // lines one pixel wide on the columns and rows 0, s, 2 s ... up to `right` and `bottom`.
-    void pictureAndGrid(const Picture* from, int32_t s, int32_t right, int32_t bottom, Color c) {
-        const uint32_t pixel = 0xff000000u | c;
-        const int32_t lastColumn = std::min(right, width_ - 1);
-        const int32_t copied = from ? std::min(width_, from->width()) : 0;
-        for (int32_t y = 0; y < height_; ++y) {
-            uint32_t* row = rows_[static_cast<size_t>(y)];
-            if (from && y < from->height())
-                std::memcpy(row, from->constScanLine(y),
-                            static_cast<size_t>(copied) * sizeof(uint32_t));
-            if (y > bottom)
-                continue;
-            if (y % s == 0) {
-                std::fill(row, row + lastColumn + 1, pixel);
-                continue;
-            }
-            for (int32_t x = 0; x <= lastColumn; x += s)
-                row[x] = pixel;
-        }
+    MapPixels(Picture& canvas, int32_t left, int32_t top, int32_t width, int32_t height)
+        : width_(width), x0_(std::max(0, -left)),
+          x1_(std::max(x0_, std::min(width, canvas.width() - left))), y0_(std::max(0, -top)),
+          y1_(std::max(y0_, std::min(height, canvas.height() - top))) {
+        rows_.reserve(static_cast<size_t>(y1_ - y0_));
+        for (int32_t y = y0_; y < y1_; ++y)
+            rows_.push_back(canvas.scanLine(top + y) + (left + x0_));
     }
 
     int32_t width() const { return width_; }
+    int32_t firstColumn() const { return x0_; }
+    int32_t endColumn() const { return x1_; }
+    int32_t firstRow() const { return y0_; }
+    int32_t endRow() const { return y1_; }
+
+    void fill(int64_t left, int64_t top, int64_t w, int64_t h, Color c) {
+        const int64_t fromX = std::max<int64_t>(left, x0_);
+        const int64_t fromY = std::max<int64_t>(top, y0_);
+        const int64_t toX = std::min<int64_t>(left + w, x1_);
+        const int64_t toY = std::min<int64_t>(top + h, y1_);
+        if (fromX >= toX || fromY >= toY)
+            return;
+        const uint32_t pixel = 0xff000000u | c;
+        for (int64_t y = fromY; y < toY; ++y)
+            std::fill(at(fromX, y), at(toX, y), pixel);
+    }
 
     // A frame of pen p covers the band p pixels wide just inside its rectangle.
     void frame(int64_t left, int64_t top, int64_t size, int64_t pen, Color c) {
@@ -87,9 +64,57 @@ class MapPixels {
         fill(left + size - band, top, band, size, c);
     }
 
+    // The overview picture with the grid over it, one row at a time while the row is at hand:
+    // lines one pixel wide on the columns and rows 0, s, 2 s ... up to `right` and `bottom`,
+    // and blank where neither covers the map.
+    void pictureAndGrid(const Picture* from, int32_t s, int32_t right, int32_t bottom, Color c) {
+        const uint32_t pixel = 0xff000000u | c;
+        const int32_t gridEnd = std::min(right + 1, x1_);
+        const int32_t pictureEnd = from ? std::min(from->width(), x1_) : x0_;
+        const int32_t firstLine = (x0_ + s - 1) / s * s;
+        const int32_t lineEnd = std::max(x0_, gridEnd);
+        // Horizontal lines are copied from one line made beforehand.
+        const std::vector<uint32_t> line(static_cast<size_t>(lineEnd - x0_), pixel);
+        for (int32_t y = y0_; y < y1_; ++y) {
+            const bool onHorizontalLine = y <= bottom && y % s == 0;
+            int32_t x = x0_;
+            if (onHorizontalLine) {
+                std::memcpy(at(x0_, y), line.data(), line.size() * sizeof(uint32_t));
+                x = lineEnd;
+            }
+            const int32_t copied = from && y < from->height() ? std::max(x, pictureEnd) : x;
+            if (copied > x)
+                std::memcpy(at(x, y), from->constScanLine(y) + x,
+                            static_cast<size_t>(copied - x) * sizeof(uint32_t));
+            std::fill(at(copied, y), at(x1_, y), BlankPixel);
+            if (onHorizontalLine || y > bottom)
+                continue;
+            for (int32_t column = firstLine; column < gridEnd; column += s)
+                *at(column, y) = pixel;
+        }
+    }
+
+    // One row of cells' zone dots: their colours lie in a strip, by map column, and each run
+    // of columns that the dots cover goes onto the dots' pixel rows.
+    void dotRow(const std::vector<uint32_t>& strip,
+                const std::vector<std::pair<int32_t, int32_t>>& runs, int64_t top) {
+        const int64_t fromY = std::max<int64_t>(top, y0_);
+        const int64_t toY = std::min<int64_t>(top + ZoneDotSize, y1_);
+        for (int64_t y = fromY; y < toY; ++y)
+            for (const auto& [from, to] : runs)
+                std::memcpy(at(from, y), strip.data() + from,
+                            static_cast<size_t>(to - from) * sizeof(uint32_t));
+    }
+
   private:
+    // Map column x (x0_ .. x1_) of map row y (y0_ .. y1_ - 1).
+    uint32_t* at(int64_t x, int64_t y) { return rows_[static_cast<size_t>(y - y0_)] + (x - x0_); }
+
     int32_t width_;
-    int32_t height_;
+    int32_t x0_;
+    int32_t x1_;
+    int32_t y0_;
+    int32_t y1_;
     std::vector<uint32_t*> rows_;
 };
 
@@ -103,36 +128,63 @@ bool strictlyInsideCell(int32_t px, int32_t py, int64_t x, int64_t y, int64_t s)
     return x * s < px && px < (x + 1) * s && y * s < py && py < (y + 1) * s;
 }
 
+// Dots are drawn row by row, and left to right within a row: a later dot covers an earlier
+// one where they overlap, as happens with squares smaller than a dot.
 void drawZones(MapPixels& pixels, const DeploymentMeshClass& mesh, int32_t s, int32_t columns,
                int32_t rows) {
     const int32_t d = s / 2 - 3;
-    const int64_t width = pixels.width();
-    std::vector<uint32_t> strip(static_cast<size_t>(width));
-    std::vector<std::pair<int64_t, int64_t>> runs;
+    // The mesh has no cells beyond its own: there is nothing to draw for them.
+    columns = std::min(columns, DeploymentMeshClass::Cells);
+    rows = std::min(rows, DeploymentMeshClass::Cells);
+    const int32_t x0 = pixels.firstColumn();
+    const int32_t x1 = pixels.endColumn();
+    std::vector<uint32_t> strip(static_cast<size_t>(pixels.width()));
+    std::vector<std::pair<int32_t, int32_t>> runs;
     for (int32_t y = 0; y < rows; ++y) {
+        const int64_t top = int64_t{y} * s + d;
+        if (top + ZoneDotSize <= pixels.firstRow() || top >= pixels.endRow())
+            continue;
         runs.clear();
-        for (int32_t x = 0; x < columns; ++x) {
+        // Right to left: a dot is written only where the dots right of it, drawn after it, do
+        // not cover it, so each pixel of the strip is written once.
+        int32_t covered = x1;
+        int32_t runFrom = 0;
+        int32_t runTo = 0;
+        for (int32_t x = columns - 1; x >= 0; --x) {
+            const int64_t left = int64_t{x} * s + d;
+            if (left >= x1)
+                continue;
+            if (left + ZoneDotSize <= x0)
+                break;
             const int32_t value = mesh.Mesh(x, y);
             if (value < 1 || value > 3)
                 continue;
-            const int64_t left = int64_t{x} * s + d;
-            const int64_t from = std::max<int64_t>(left, 0);
-            const int64_t to = std::min<int64_t>(left + ZoneDotSize, width);
-            if (from >= to)
-                continue;
+            const auto from = static_cast<int32_t>(std::max<int64_t>(left, x0));
+            const auto to = static_cast<int32_t>(std::min<int64_t>(left + ZoneDotSize, x1));
             const uint32_t pixel = 0xff000000u | ZoneColors[value - 1];
-            if (to - from == ZoneDotSize)
+            uint32_t* dot = strip.data() + from;
+            const int32_t shown = std::min(to, covered) - from;
+            // Whole dots take a loop of known length.
+            if (shown == ZoneDotSize)
                 for (int32_t i = 0; i < ZoneDotSize; ++i)
-                    strip[static_cast<size_t>(from + i)] = pixel;
+                    dot[i] = pixel;
             else
-                std::fill(strip.begin() + from, strip.begin() + to, pixel);
-            // Dots lie left to right: a dot joins the last run when it touches it.
-            if (!runs.empty() && from <= runs.back().second)
-                runs.back().second = std::max(runs.back().second, to);
-            else
-                runs.emplace_back(from, to);
+                for (int32_t i = 0; i < shown; ++i)
+                    dot[i] = pixel;
+            covered = from;
+            // A dot that reaches the run gathered so far lengthens it to the left.
+            if (runFrom < runTo && to >= runFrom) {
+                runFrom = from;
+                continue;
+            }
+            if (runFrom < runTo)
+                runs.emplace_back(runFrom, runTo);
+            runFrom = from;
+            runTo = to;
         }
-        pixels.dotRow(strip, runs, int64_t{y} * s + d);
+        if (runFrom < runTo)
+            runs.emplace_back(runFrom, runTo);
+        pixels.dotRow(strip, runs, top);
     }
 }
 
@@ -166,11 +218,10 @@ void WindowRozuruRidiv::DrawOVMOnto(Canvas& target, int32_t side, int32_t mouseX
             clearToBackground(target.graphics().target());
         return;
     }
-    PicturePtr picture =
-        GamePicture::create(myOVMWidth + 1, myOVMHeight + 1, app().gInternalColorDepth);
-    if (!picture)
-        return;
-    MapPixels pixels(*picture);
+    Graphics& canvas = target.graphics();
+    if (clearFirst)
+        clearToBackground(canvas.target());
+    MapPixels pixels(canvas.target(), myOVMLeft, myOVMTop, myOVMWidth + 1, myOVMHeight + 1);
     pixels.pictureAndGrid(myAdjustedOVM.get(), s, myOVMWidth, myOVMHeight, GridColor);
 
     target.setHelpTag("");
@@ -194,9 +245,4 @@ void WindowRozuruRidiv::DrawOVMOnto(Canvas& target, int32_t side, int32_t mouseX
 
     pixels.frame(int64_t{myXDeploy} * s + 1, int64_t{myYDeploy} * s + 1, s - 1, CursorPen,
                  CursorColor);
-
-    Graphics& canvas = target.graphics();
-    if (clearFirst)
-        clearToBackground(canvas.target());
-    canvas.drawPicture(*picture, myOVMLeft, myOVMTop);
 }
