@@ -3,12 +3,22 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace {
 
 QString latin1(const std::string& s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A suggested file name often is a file name read from the disk, whose bytes are the host's
+// UTF-8: offered as such it comes back as the very same name. Other bytes (a name typed into
+// a battle file) stay one byte one character.
+QString fileNameText(const std::string& s) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
+    return utf8.hasError() ? latin1(s) : text;
 }
 
 // "special/CC2TXT;any file" becomes one dialog filter per type; a type without extension
@@ -62,7 +72,7 @@ FolderItemPtr QtHost::fileDialog(const FileDialogRequest& r) {
     case FileDialogRequest::Kind::SaveFile:
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.selectFile(latin1(r.suggestedName));
+        dialog.selectFile(fileNameText(r.suggestedName));
         break;
     case FileDialogRequest::Kind::ChooseFolder:
         dialog.setFileMode(QFileDialog::Directory);
