@@ -4,9 +4,7 @@
 #include "core/App.h"
 #include "fixtures/GameInstallation.h"
 #include "fixtures/GraphicsWriters.h"
-#include "graphics/GamePicture.h"
 #include "mainwindow/WindowRozuruRidiv.h"
-#include "platform/Graphics.h"
 #include "platform/ScriptedHost.h"
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -81,16 +79,5 @@ void BM_PlainCopyOfThePicture(benchmark::State& state) {
     state.counters["side_px"] = from.width();
 }
 BENCHMARK(BM_PlainCopyOfThePicture)->Arg(160)->Arg(20)->Unit(benchmark::kMillisecond);
-
-// What every redraw pays the platform: a fresh picture of the map's size put on the canvas.
-void BM_MakeAndPutAPictureOfTheMapsSize(benchmark::State& state) {
-    WindowRozuruRidiv& w = windowWithBattle(static_cast<int32_t>(state.range(0)));
-    Graphics& canvas = w.CanvasOVM[0].graphics();
-    for (auto _ : state) {
-        PicturePtr picture = GamePicture::create(w.myOVMWidth + 1, w.myOVMHeight + 1, 32);
-        canvas.drawPicture(*picture, w.myOVMLeft, w.myOVMTop);
-    }
-}
-BENCHMARK(BM_MakeAndPutAPictureOfTheMapsSize)->Arg(160)->Arg(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
