@@ -231,6 +231,7 @@ bool Window::visible() const {
 void Window::show() {
     if (closed_)
         return;
+    joinModalStack();
     impl_->frame->show();
     impl_->frame->raise();
     impl_->frame->activateWindow();
@@ -239,6 +240,27 @@ void Window::show() {
 
 void Window::hide() {
     impl_->frame->hide();
+    leaveModalStack();
+}
+
+// A window shown while a modal dialog is open (the help that a dialog's Help button opens)
+// would be blocked by that dialog and could not even be closed: it joins the modal windows
+// above the dialog for as long as it is shown.
+void Window::joinModalStack() {
+    QWidget* f = impl_->frame;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == f || f->isModal())
+        return;
+    f->hide();
+    f->setWindowModality(Qt::ApplicationModal);
+    impl_->overModal = true;
+}
+
+void Window::leaveModalStack() {
+    if (!impl_->overModal)
+        return;
+    impl_->overModal = false;
+    impl_->frame->setWindowModality(Qt::NonModal);
 }
 
 void Window::close() {

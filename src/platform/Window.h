@@ -109,6 +109,8 @@ class Window {
     void finishMaking();
     void setInstanceEnd(std::function<std::unique_ptr<Window>()> release);
     void userResized();
+    void joinModalStack();
+    void leaveModalStack();
     friend struct WindowEvents;
 
     std::unique_ptr<Impl> impl_;

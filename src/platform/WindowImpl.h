@@ -31,6 +31,7 @@ struct Window::Impl {
     PushButton* defaultButton = nullptr;
     PushButton* cancelButton = nullptr;
     bool settingSize = false;
+    bool overModal = false; // made modal for as long as it is shown over a modal dialog
 };
 
 // The visible window that was shown or activated last.
