@@ -47,6 +47,10 @@ void App::OpenCC2CustomBattleFile() {
         return;
     auto battle = std::make_shared<BattleClass>();
     battle->ReadFromFile(file);
+    // A file in neither battle format gave nothing but its message: the battle being edited,
+    // perhaps unsaved, stays rather than being swapped for an empty one.
+    if (battle->VersionID.empty())
+        return;
     WindowRozuruRidiv& w = WindowRozuruRidiv::instance();
     w.show();
     w.TitleFromFile(file);

@@ -64,11 +64,13 @@ TEST_F(AppMenuCommandsTest, OpenReadsTheChosenFileIntoANewBattle) {
     BattleFiles::writeMap(game, 231, 20, 20);
     const std::string battles = game.installHost() + "/Games/Battles";
     GameInstallation::writeFile(battles + "/Hill", BattleFiles::userBattle(d));
-    // A path of exactly 100 characters for a file in neither battle format.
+    // A path of exactly 100 characters, once for a battle and once for a file in neither format.
     const std::string prefix = battles + "/";
     const std::string colonPrefix = game.colon(battles);
     const std::string longName(100 - colonPrefix.size(), 'n');
-    GameInstallation::writeFile(prefix + longName, "no\rbattle\rfile\r");
+    const std::string longOther(100 - colonPrefix.size(), 'o');
+    GameInstallation::writeFile(prefix + longName, BattleFiles::userBattle(d));
+    GameInstallation::writeFile(prefix + longOther, "no\rbattle\rfile\r");
 
     BattlePtr before = holdMarkedBattle();
     scripted().answerFileDialog(nullptr);
@@ -91,11 +93,18 @@ TEST_F(AppMenuCommandsTest, OpenReadsTheChosenFileIntoANewBattle) {
 
     scripted().answerFileDialog(FolderItem::fromHostPath(prefix + longName));
     choose("FileMenuOpen");
-    EXPECT_EQ(messages(), std::vector<std::string>{"no valid CC2 battle/scenario file found."});
-    EXPECT_EQ(window().myBattle->BattleTeams[0][0]->TeamClassID, -1);
-    EXPECT_FALSE(window().myBattle->AssociatedMap);
     const std::string path = colonPrefix + longName;
     ASSERT_EQ(path.size(), 100u);
+    EXPECT_EQ(window().title(), path.substr(20));
+
+    // A file in neither format is told and leaves the battle being edited as it was.
+    const BattlePtr edited = window().myBattle;
+    edited->Description = "edited, not saved";
+    scripted().answerFileDialog(FolderItem::fromHostPath(prefix + longOther));
+    choose("FileMenuOpen");
+    EXPECT_EQ(messages(), std::vector<std::string>{"no valid CC2 battle/scenario file found."});
+    EXPECT_EQ(window().myBattle, edited);
+    EXPECT_EQ(window().myBattle->Description, "edited, not saved");
     EXPECT_EQ(window().title(), path.substr(20));
 }
 
