@@ -1,8 +1,8 @@
 #include "basedata/PictureResources.h"
 #include "fixtures/GameInstallation.h"
 #include "platform/Graphics.h"
-#include "platform/Paths.h"
 #include "support/AppTest.h"
+#include "support/BuiltPictures.h"
 #include <filesystem>
 #include <map>
 
@@ -119,7 +119,7 @@ TEST_F(PictureResources, OnlyTheAttentionIconIsDrawnWithWhiteTransparent) {
 #ifdef VORTHANE_GENERATED_RESOURCES
 // The pictures that the build draws: every accessor finds its file, in the size of its canvas.
 TEST_F(PictureResources, TheBuildDrawsEveryPicture) {
-    Paths::setProgramHostFolder(std::filesystem::path(VORTHANE_GENERATED_RESOURCES).parent_path());
+    useBuiltPictures();
     const std::map<std::string, std::pair<int, int>> sizes = {
         {"AttentionIcon", {44, 25}}, {"VorthaneIcon", {128, 128}}, {"AlliesButton", {112, 24}},
         {"AxisButton", {112, 24}},   {"helpScreen0", {400, 300}},  {"helpScreen1", {400, 300}},

@@ -5,10 +5,9 @@
 #include "core/WindowKnownLimits.h"
 #include "platform/Application.h"
 #include "platform/Graphics.h"
-#include "platform/Paths.h"
 #include "support/AppTest.h"
+#include "support/BuiltPictures.h"
 #include "support/GuiDriver.h"
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,8 +19,7 @@ class InformationWindowsTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        Paths::setProgramHostFolder(
-            std::filesystem::path(VORTHANE_GENERATED_RESOURCES).parent_path());
+        useBuiltPictures();
     }
 };
 

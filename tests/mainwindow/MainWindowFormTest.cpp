@@ -1,10 +1,9 @@
 #include "basedata/PictureResources.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/WindowRozuruRidiv.h"
-#include "platform/Paths.h"
 #include "support/AppTest.h"
+#include "support/BuiltPictures.h"
 #include "support/GuiDriver.h"
-#include <filesystem>
 
 namespace {
 
@@ -13,8 +12,7 @@ class MainWindowFormTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        Paths::setProgramHostFolder(
-            std::filesystem::path(VORTHANE_GENERATED_RESOURCES).parent_path());
+        useBuiltPictures();
     }
 };
 

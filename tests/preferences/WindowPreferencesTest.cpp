@@ -6,13 +6,12 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Application.h"
-#include "platform/Paths.h"
 #include "preferences/PreferencesTest.h"
 #include "requisitionwindow/WindowRequisition.h"
+#include "support/BuiltPictures.h"
 #include "support/GuiDriver.h"
 #include "support/RememberedInstallation.h"
 #include "support/TestReset.h"
-#include <filesystem>
 #include <functional>
 
 namespace {
@@ -77,8 +76,7 @@ class WindowPreferencesTest : public PreferencesTest {
   protected:
     void SetUp() override {
         PreferencesTest::SetUp();
-        Paths::setProgramHostFolder(
-            std::filesystem::path(VORTHANE_GENERATED_RESOURCES).parent_path());
+        useBuiltPictures();
     }
 };
 

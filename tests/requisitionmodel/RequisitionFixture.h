@@ -4,10 +4,9 @@
 #include "battle/BattleClass.h"
 #include "core/App.h"
 #include "platform/Graphics.h"
-#include "platform/Paths.h"
 #include "requisitionwindow/WindowRequisition.h"
 #include "support/AppTest.h"
-#include <filesystem>
+#include "support/BuiltPictures.h"
 #include <initializer_list>
 
 // Team types as the tests describe them; every other field keeps its placeholder.
@@ -27,8 +26,7 @@ class RequisitionTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        Paths::setProgramHostFolder(
-            std::filesystem::path(VORTHANE_GENERATED_RESOURCES).parent_path());
+        useBuiltPictures();
         a().InitGlobalCCProperties();
     }
 

@@ -2,19 +2,17 @@
 #include "basedata/TeamClass.h"
 #include "battle/BattleClass.h"
 #include "mainwindow/WindowRozuruRidiv.h"
-#include "platform/Paths.h"
 #include "support/AppTest.h"
-#include <filesystem>
+#include "support/BuiltPictures.h"
 #include <string>
 
 // A test of the opened main window, with the base-data tables' defaults and the pictures that
-// the build draws. Only test programs define VORTHANE_GENERATED_RESOURCES, so this stays inline.
+// the build draws.
 class MainWindowTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        Paths::setProgramHostFolder(
-            std::filesystem::path(VORTHANE_GENERATED_RESOURCES).parent_path());
+        useBuiltPictures();
         app().InitGlobalCCProperties();
     }
 
