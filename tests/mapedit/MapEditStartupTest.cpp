@@ -1,32 +1,16 @@
-#include "core/Startup.h"
 #include "fixtures/BattleFileWriters.h"
-#include "fixtures/FullInstallation.h"
 #include "fixtures/GraphicsWriters.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "mapedit/WindowTeamDeployEdit.h"
 #include "mapedit/WindowVLEdit.h"
-#include "platform/Paths.h"
-#include "support/AppTest.h"
+#include "support/FullStartupTest.h"
 #include "support/GuiDriver.h"
-#include <filesystem>
 
 namespace {
 
 // Start-up on the full-size installation, then a battle on a map with its overview picture
 // opened through the File menu's command.
-class MapEditStartupTest : public AppTest {
-  protected:
-    GameInstallation install;
-
-    void SetUp() override {
-        AppTest::SetUp();
-        writeFullInstallation(install);
-        Paths::setProgramHostFolder(
-            std::filesystem::path(VORTHANE_GENERATED_RESOURCES).parent_path());
-        scripted().answerFileDialog(FolderItem::fromHostPath(install.installHost()));
-        Startup();
-    }
-};
+class MapEditStartupTest : public FullStartupTest {};
 
 TEST_F(MapEditStartupTest, BothDialogsArePreMadeHiddenAndAMapShowsOnBothTabs) {
     ASSERT_TRUE(WindowVLEdit::exists());

@@ -1,30 +1,14 @@
-#include "core/Startup.h"
 #include "fixtures/BaseDataWriters.h"
-#include "fixtures/FullInstallation.h"
 #include "mainwindow/WindowRozuruRidiv.h"
-#include "platform/Paths.h"
 #include "requisitionmodel/PoolColumns.h"
 #include "requisitionwindow/WindowRequisition.h"
-#include "support/AppTest.h"
+#include "support/FullStartupTest.h"
 #include "support/GuiDriver.h"
-#include <filesystem>
 
 namespace {
 
 // The full-size demo data through start-up: team types with icons, flags from the build.
-class RequisitionStartupTest : public AppTest {
-  protected:
-    GameInstallation install;
-
-    void SetUp() override {
-        AppTest::SetUp();
-        writeFullInstallation(install);
-        Paths::setProgramHostFolder(
-            std::filesystem::path(VORTHANE_GENERATED_RESOURCES).parent_path());
-        scripted().answerFileDialog(FolderItem::fromHostPath(install.installHost()));
-        Startup();
-    }
-};
+class RequisitionStartupTest : public FullStartupTest {};
 
 TEST_F(RequisitionStartupTest, StartUpMakesTheWindowHiddenWithItsPoolBuilt) {
     ASSERT_TRUE(WindowRequisition::exists());
