@@ -3,12 +3,11 @@
 #include "core/Startup.h"
 #include "core/WindowLoading.h"
 #include "fixtures/BattleFileWriters.h"
-#include "fixtures/FullInstallation.h"
-#include "fixtures/PreferencesWriter.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include "support/RememberedInstallation.h"
 
 namespace {
 
@@ -17,11 +16,8 @@ class AppMenuCommandsTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        writeFullInstallation(game);
+        writeRememberedInstallation(game);
         GameInstallation::makeFolder(game.installHost() + "/Games/Battles");
-        PreferencesContent prefs;
-        prefs.abtfFolder = game.installFolder();
-        PreferencesWriter::write(game.configHost(), prefs);
         Startup();
     }
 

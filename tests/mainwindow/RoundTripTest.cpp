@@ -1,14 +1,13 @@
 #include "core/BattleMenuItems.h"
 #include "core/Startup.h"
 #include "fixtures/BattleFileWriters.h"
-#include "fixtures/FullInstallation.h"
-#include "fixtures/PreferencesWriter.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "mapedit/WindowTeamDeployEdit.h"
 #include "mapedit/WindowVLEdit.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include "support/RememberedInstallation.h"
 
 namespace {
 
@@ -38,14 +37,11 @@ class RoundTripTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        writeFullInstallation(game);
+        writeRememberedInstallation(game);
         for (int32_t map : {112, 232})
             BattleFiles::writeMap(game, map, 20, 20);
         BattleFiles::writeBattleFolder(game, "112", listedBattle());
         GameInstallation::makeFolder(game.installHost() + "/Games/Battles");
-        PreferencesContent prefs;
-        prefs.abtfFolder = game.installFolder();
-        PreferencesWriter::write(game.configHost(), prefs);
         Startup();
     }
 
