@@ -79,6 +79,27 @@ void readVictoryLocations(BattleClass& battle, BinaryStream& stream, int32_t eol
     }
 }
 
+void readZoneTable(BinaryStream& stream, int32_t eol, int32_t size, const ZoneCellSetter& set) {
+    App& a = app();
+    while (!stream.eof())
+        if (beginsWith(a.gmReadLine(stream, eol), '&'))
+            break;
+    std::string line;
+    while (!stream.eof() && !beginsWith(line, '#')) {
+        line = a.gmReadLine(stream, eol);
+        if (line.empty() || beginsWith(line, '#') || !set)
+            continue;
+        Columns columns(line);
+        int32_t row = Text::toInt32(columns[1]);
+        if (row < 0 || row >= size) {
+            host().messageBox("deployment tile line index out of range: " + std::to_string(row));
+            continue;
+        }
+        for (int32_t x = 0; x < size; ++x)
+            set(x, row, Text::toInt32(columns[x + 2]));
+    }
+}
+
 FolderItemPtr targetInFolder(const FolderItemPtr& folder, const std::string& name) {
     if (!folder)
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include "battle/BattleClass.h"
 #include "platform/BinaryStream.h"
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,14 @@ std::string writtenVictoryLocationRow(const VictoryLocationPtr& vl);
 constexpr const char* UnnamedVictoryLocation = "Unnamed";
 // Reads the table of ten such rows back into the battle's slots, as far as the stream goes.
 void readVictoryLocations(BattleClass& battle, BinaryStream& stream, int32_t eol);
+
+// Takes one cell of a zone table: its column, its row and the value read for it.
+using ZoneCellSetter = std::function<void(int32_t x, int32_t row, int32_t value)>;
+// Passes over the lines up to the one that opens a zone table with '&', then reads the table's
+// rows up to the line that closes it with '#'. A row holds its index in column 1 and its size
+// cells from column 2 on; a row whose index lies outside the table is refused with a message.
+// Without a setter the table is only passed over, with no message.
+void readZoneTable(BinaryStream& stream, int32_t eol, int32_t size, const ZoneCellSetter& set);
 
 // The file of that name inside the folder when a save may go there without asking: none when
 // the folder is none, no item can be made, or the item is a folder or a file that is not writable.

@@ -84,25 +84,10 @@ void Read(BattleClass& battle, BinaryStream& stream, int32_t eol) {
         battle.SideToUseForInitialSetup = Text::toInt32(a.gmWort(next(), 1));
 
     for (int32_t side : {SideBlue, SideRed}) {
-        while (!stream.eof())
-            if (beginsWith(next(), '&'))
-                break;
-        std::string line;
-        while (!stream.eof() && !beginsWith(line, '#')) {
-            line = next();
-            const MeshPtr& mesh = battle.BattleDeploy[side];
-            if (line.empty() || beginsWith(line, '#') || !mesh)
-                continue;
-            Columns columns(line);
-            int32_t row = Text::toInt32(columns[1]);
-            if (row < 0 || row >= DeploymentMeshClass::Cells) {
-                host().messageBox("deployment tile line index out of range: " +
-                                  std::to_string(row));
-                continue;
-            }
-            for (int32_t x = 0; x < DeploymentMeshClass::Cells; ++x)
-                mesh->SetMesh(x, row, Text::toInt32(columns[x + 2]));
-        }
+        ZoneCellSetter set;
+        if (MeshPtr mesh = battle.BattleDeploy[side])
+            set = [mesh](int32_t x, int32_t row, int32_t value) { mesh->SetMesh(x, row, value); };
+        readZoneTable(stream, eol, DeploymentMeshClass::Cells, set);
     }
 }
 

@@ -2,7 +2,6 @@
 #include "battle/BattleFileSupport.h"
 #include "core/App.h"
 #include "core/Text.h"
-#include "platform/Host.h"
 
 using namespace BattleFileSupport;
 
@@ -71,27 +70,13 @@ void Read(BattleClass& battle, BinaryStream& stream, int32_t eol, const std::str
             fighter->TeamClassID = Text::toInt32(columns[slot + 1]);
         }
     }
-    while (!stream.eof())
-        if (beginsWith(next(), '&'))
-            break;
-    std::string line;
-    while (!stream.eof() && !beginsWith(line, '#')) {
-        line = next();
-        if (line.empty() || beginsWith(line, '#'))
-            continue;
-        Columns columns(line);
-        int32_t row = Text::toInt32(columns[1]);
-        if (row < 0 || row >= DeploymentGridSize) {
-            host().messageBox("deployment tile line index out of range: " + std::to_string(row));
-            continue;
-        }
-        for (int32_t x = 0; x < DeploymentGridSize; ++x) {
-            int32_t value = Text::toInt32(columns[x + 2]);
-            for (int32_t side : {SideBlue, SideRed})
-                if (const MeshPtr& mesh = battle.BattleDeploy[side])
-                    mesh->SetMesh(x, row, value);
-        }
-    }
+    // One table holds the zones of both sides.
+    readZoneTable(stream, eol, DeploymentGridSize,
+                  [&battle](int32_t x, int32_t row, int32_t value) {
+                      for (int32_t side : {SideBlue, SideRed})
+                          if (const MeshPtr& mesh = battle.BattleDeploy[side])
+                              mesh->SetMesh(x, row, value);
+                  });
     readVictoryLocations(battle, stream, eol);
     for (int32_t side : {SideBlue, SideRed})
         if (!stream.eof())
