@@ -1,12 +1,7 @@
-#include "platform/MenuBarView.h"
-#include "platform/WindowImpl.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
 #include "support/ListEditWindow.h"
 #include "support/RealInput.h"
-#include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <string>
 #include <vector>
 
@@ -28,20 +23,6 @@ void editFirstCell(ListEditWindow& w, const std::string& text) {
     RealInput::settle();
 }
 
-// Chooses an item of the window's menu bar with the mouse: its menu's title, then the item.
-void chooseWithMouse(ListEditWindow& w, const MenuItem& item) {
-    MenuBarView& view = *w.impl().menuBarView;
-    auto* bar = static_cast<QMenuBar*>(view.widget());
-    QPoint title = bar->mapToGlobal(bar->actionGeometry(view.actionOf(*item.parent())).center());
-    RealInput::moveToScreen(title.x(), title.y());
-    RealInput::click();
-    ASSERT_TRUE(RealInput::waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
-    auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
-    QPoint at = menu->mapToGlobal(menu->actionGeometry(view.actionOf(item)).center());
-    RealInput::moveToScreen(at.x(), at.y());
-    RealInput::click();
-}
-
 TEST_F(ListBoxRealInputTest, TypedCellIsInTheListBeforeAClickAMenuOrAShortcutIsHandled) {
     ListEditWindow& w = ListEditWindow::instance();
     std::vector<std::string> seen;
@@ -61,7 +42,9 @@ TEST_F(ListBoxRealInputTest, TypedCellIsInTheListBeforeAClickAMenuOrAShortcutIsH
     ASSERT_TRUE(RealInput::waitFor([&] { return seen.size() == 2; }));
 
     editFirstCell(w, "by menu");
-    chooseWithMouse(w, *w.bar->find("FileSave"));
+    const MenuItem& save = *w.bar->find("FileSave");
+    ASSERT_TRUE(RealInput::openMenuHolding(w, save));
+    RealInput::clickInOpenMenu(w, save);
     ASSERT_TRUE(RealInput::waitFor([&] { return seen.size() == 3; }));
     EXPECT_EQ(seen, (std::vector<std::string>{"canvas typed", "save again", "save by menu"}));
     EXPECT_EQ(Gui::editedCell(w.List).first, -1);

@@ -6,9 +6,6 @@
 #include "support/GuiDriver.h"
 #include "support/MainWindowTest.h"
 #include "support/RealInput.h"
-#include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 
 namespace {
 
@@ -16,14 +13,9 @@ using MenuCommandsRealInputTest = MainWindowTest;
 
 // Opens the menu that holds the item by a click on its title; gives the shown item's action.
 QAction* openMenuOf(WindowRozuruRidiv& w, const MenuItem& item) {
-    MenuBarView& view = *w.impl().menuBarView;
-    auto* bar = static_cast<QMenuBar*>(view.widget());
-    QPoint title = bar->mapToGlobal(bar->actionGeometry(view.actionOf(*item.parent())).center());
-    RealInput::moveToScreen(title.x(), title.y());
-    RealInput::click();
-    if (!RealInput::waitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+    if (!RealInput::openMenuHolding(w, item))
         return nullptr;
-    return view.actionOf(item);
+    return w.impl().menuBarView->actionOf(item);
 }
 
 void clickRow(ListBox& list, int32_t row) {
@@ -67,10 +59,7 @@ TEST_F(MenuCommandsRealInputTest, ClearFollowsTheListClickedLastAndRemovesTheRow
     ASSERT_TRUE(RealInput::waitFor([&] { return w.myActiveListbox == 0; }));
     shown = openMenuOf(w, *clear);
     ASSERT_TRUE(shown && shown->isEnabled());
-    auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
-    QPoint at = menu->mapToGlobal(menu->actionGeometry(shown).center());
-    RealInput::moveToScreen(at.x(), at.y());
-    RealInput::click();
+    RealInput::clickInOpenMenu(w, *clear);
     ASSERT_TRUE(RealInput::waitFor([&] { return w.ListBoxVL.rowCount() == 1; }));
     EXPECT_EQ(b.VictoryLocation[0]->Name, "Church");
     EXPECT_EQ(b.VictoryLocation[1]->Value, 0);

@@ -6,17 +6,14 @@
 #include "platform/ControlImpl.h"
 #include "platform/FolderItem.h"
 #include "platform/Label.h"
-#include "platform/MenuBarView.h"
 #include "platform/MenuItem.h"
 #include "platform/WindowImpl.h"
 #include "support/AppTest.h"
 #include "support/RealInput.h"
 #include "support/RosterPlaceWindow.h"
-#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -85,14 +82,6 @@ template <int N> class MenuWindow : public Window, public WindowInstance<MenuWin
     }
 };
 
-// Where an action of the window's menu bar or of an open menu stands on the screen.
-QPoint screenPointOf(QWidget* container, QAction* action) {
-    if (auto* bar = qobject_cast<QMenuBar*>(container))
-        return bar->mapToGlobal(bar->actionGeometry(action).center());
-    auto* menu = static_cast<QMenu*>(container);
-    return menu->mapToGlobal(menu->actionGeometry(action).center());
-}
-
 TEST_F(WindowsRealInputTest, MenuBarGivenToAShownWindowOpensByClickAndRunsItsShortcuts) {
     auto& w = MenuWindow<1>::instance();
     RealInput::showExposed(w);
@@ -105,16 +94,9 @@ TEST_F(WindowsRealInputTest, MenuBarGivenToAShownWindowOpensByClickAndRunsItsSho
     Application::addMenuHandler("FileNew", [&] { return chosen.push_back("new"), true; });
     RealInput::settle(100);
 
-    MenuBarView& view = *w.impl().menuBarView;
-    QPoint title = screenPointOf(view.widget(), view.actionOf(*file));
-    RealInput::moveToScreen(title.x(), title.y());
-    RealInput::click();
-    ASSERT_TRUE(RealInput::waitFor([] { return QApplication::activePopupWidget() != nullptr; }))
-        << "the File menu opens";
-    QWidget* menu = QApplication::activePopupWidget();
-    QPoint item = screenPointOf(menu, view.actionOf(*bar->find("FileNew")));
-    RealInput::moveToScreen(item.x(), item.y());
-    RealInput::click();
+    const MenuItem& fileNew = *bar->find("FileNew");
+    ASSERT_TRUE(RealInput::openMenuHolding(w, fileNew)) << "the File menu opens";
+    RealInput::clickInOpenMenu(w, fileNew);
     ASSERT_TRUE(RealInput::waitFor([&] { return chosen.size() == 1; })) << "chosen by mouse";
 
     RealInput::key("ctrl+n");

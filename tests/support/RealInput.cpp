@@ -1,8 +1,12 @@
 #include "support/RealInput.h"
 #include "platform/ControlImpl.h"
+#include "platform/MenuBarView.h"
 #include "platform/PictureImpl.h"
+#include "platform/WindowImpl.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
@@ -85,6 +89,23 @@ void key(const std::string& keys) {
 
 void type(const std::string& text) {
     xdotool({"type", "--delay", "1", QString::fromStdString(text)});
+}
+
+bool openMenuHolding(Window& w, const MenuItem& item) {
+    MenuBarView& view = *w.impl().menuBarView;
+    auto* bar = static_cast<QMenuBar*>(view.widget());
+    QPoint title = bar->mapToGlobal(bar->actionGeometry(view.actionOf(*item.parent())).center());
+    moveToScreen(title.x(), title.y());
+    click();
+    return waitFor([] { return QApplication::activePopupWidget() != nullptr; });
+}
+
+void clickInOpenMenu(Window& w, const MenuItem& item) {
+    auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* action = w.impl().menuBarView->actionOf(item);
+    QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
+    moveToScreen(at.x(), at.y());
+    click();
 }
 
 bool waitFor(const std::function<bool()>& done, int timeoutMs) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Control.h"
+#include "platform/MenuItem.h"
 #include "platform/Window.h"
 #include <functional>
 #include <string>
@@ -39,6 +40,11 @@ void click(int button = 1);
 // Keys in xdotool's notation: "Return", "Escape", "ctrl+s".
 void key(const std::string& keys);
 void type(const std::string& text);
+// Opens the menu that holds the item by a click on its title in the window's menu bar; true once
+// a menu is open.
+bool openMenuHolding(Window& w, const MenuItem& item);
+// Clicks the item in the menu that is open.
+void clickInOpenMenu(Window& w, const MenuItem& item);
 
 // What the X server shows of the control or the window's content, read back from the screen.
 PicturePtr onScreen(Control& c);
