@@ -3,6 +3,7 @@
 #include "platform/MenuBarView.h"
 #include "platform/PictureImpl.h"
 #include "platform/WindowImpl.h"
+#include "support/GuiDriver.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -120,10 +121,7 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs) {
 }
 
 void settle(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    Gui::idle(ms);
 }
 
 void whileModal(std::function<void()> steps) {
