@@ -8,10 +8,6 @@ FolderItemPtr itemAt(const std::string& path) {
     return path.empty() ? nullptr : FolderItem::fromPath(path);
 }
 
-bool isUsable(const FolderItemPtr& item) {
-    return item && item->exists() && !item->isFolder() && item->isReadable();
-}
-
 FolderItemPtr askFor(App& a, const std::string& name, const FolderItemPtr& initial) {
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::OpenFile;
@@ -23,7 +19,7 @@ FolderItemPtr askFor(App& a, const std::string& name, const FolderItemPtr& initi
 
 FolderItemPtr inBaseOrAskFor(App& a, const std::string& name) {
     FolderItemPtr inBase = itemAt(a.gmGetCC2BaseFolder(name));
-    if (isUsable(inBase))
+    if (isReadableFile(inBase))
         return inBase;
     return askFor(a, name, inBase);
 }

@@ -10,9 +10,6 @@ namespace BaseFileLookup {
 // The item at a colon path; none when the path is empty or cannot be resolved.
 FolderItemPtr itemAt(const std::string& path);
 
-// A file that exists, is no folder and can be read.
-bool isUsable(const FolderItemPtr& item);
-
 // The open-file dialog "Select CC2 file '<name>'", starting at initial when there is one and
 // otherwise in the program's folder. None when the user cancels.
 FolderItemPtr askFor(App& a, const std::string& name, const FolderItemPtr& initial);

@@ -85,7 +85,7 @@ FolderItemPtr findTeamDesc(App& a, const FolderItemPtr& teams) {
     if (!teamsPath.empty()) {
         FolderItemPtr beside =
             BaseFileLookup::itemAt(teamsPath.substr(0, teamsPath.size() - 1) + "Desc");
-        if (BaseFileLookup::isUsable(beside))
+        if (isReadableFile(beside))
             return beside;
     }
     return BaseFileLookup::inBaseOrAskFor(a, "TeamDesc");

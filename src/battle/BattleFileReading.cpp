@@ -7,7 +7,7 @@
 
 // The format is told from the first two lines only, never from the file's name or type.
 void BattleClass::ReadFromFile(const FolderItemPtr& file) {
-    if (!file || !file->exists() || file->isFolder() || !file->isReadable())
+    if (!isReadableFile(file))
         return;
     Init();
     App& a = app();

@@ -5,14 +5,10 @@
 
 namespace {
 
-bool isUsableFile(const FolderItemPtr& item) {
-    return item && item->exists() && !item->isFolder() && item->isReadable();
-}
-
 // The item at the path when it is a usable file of that name (in any letter case).
 FolderItemPtr usableFileNamed(const std::string& path, const std::string& name) {
     FolderItemPtr item = FolderItem::fromPath(path);
-    return isUsableFile(item) && Text::equalsIgnoreCase(item->name(), name) ? item : nullptr;
+    return isReadableFile(item) && Text::equalsIgnoreCase(item->name(), name) ? item : nullptr;
 }
 
 FolderItemPtr askForFile(FileDialogRequest::Kind kind, const std::string& title,
@@ -30,7 +26,7 @@ FolderItemPtr askForFile(FileDialogRequest::Kind kind, const std::string& title,
 FolderItemPtr askForGameFile(const std::string& title, const std::string& startFolder) {
     FolderItemPtr file =
         askForFile(FileDialogRequest::Kind::OpenFile, title, {}, "special/CC2TXT", startFolder);
-    return isUsableFile(file) ? file : nullptr;
+    return isReadableFile(file) ? file : nullptr;
 }
 
 void setMapNumber(BattleClass& battle, int32_t number) {
@@ -149,7 +145,7 @@ void WindowRozuruRidiv::LoadOOB() {
         std::string path = file->absolutePath();
         std::string other = path.substr(0, path.size() - 4) + (side == SideBlue ? "xOOB" : "lOOB");
         FolderItemPtr sibling = FolderItem::fromPath(other);
-        if (isUsableFile(sibling)) {
+        if (isReadableFile(sibling)) {
             int32_t siblingSide = forcesSideOf(sibling);
             if (siblingSide != SideNeutral)
                 myBattle->ReadFromOOBFile(sibling, siblingSide);

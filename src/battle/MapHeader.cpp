@@ -4,10 +4,6 @@
 
 namespace {
 
-bool isReadableFile(const FolderItemPtr& file) {
-    return file && file->exists() && !file->isFolder() && file->isReadable();
-}
-
 // The header counts in units of which three make one mega-tile. Sizes are stored as read;
 // the users of the grid keep to the mesh.
 void readMapHeader(MapClass& map, const FolderItemPtr& file) {

@@ -81,7 +81,7 @@ void BattleClass::SaveToOOB(const FolderItemPtr& folder, int32_t side) {
 }
 
 void BattleClass::ReadFromOOBFile(const FolderItemPtr& file, int32_t side) {
-    if (!isSide(side) || !file || !file->exists() || file->isFolder() || !file->isReadable())
+    if (!isSide(side) || !isReadableFile(file))
         return;
     for (FighterPtr& slot : BattleTeams[side]) {
         if (!slot)

@@ -43,7 +43,7 @@ void App::OpenCC2CustomBattleFile() {
                                 ? start
                                 : FolderItem::fromPath(gmGetCC2BattleFolder());
     FolderItemPtr file = host().fileDialog(request);
-    if (!file || !file->exists() || file->isFolder() || !file->isReadable())
+    if (!isReadableFile(file))
         return;
     auto battle = std::make_shared<BattleClass>();
     battle->ReadFromFile(file);

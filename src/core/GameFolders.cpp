@@ -14,12 +14,8 @@ bool isExistingFolder(const std::string& path) {
     return f && f->exists() && f->isFolder();
 }
 
-bool isReadableFile(const FolderItemPtr& f) {
-    return f && f->exists() && !f->isFolder() && f->isReadable();
-}
-
 bool isReadableFile(const std::string& path) {
-    return isReadableFile(itemOf(path));
+    return ::isReadableFile(itemOf(path));
 }
 
 } // namespace

@@ -20,10 +20,6 @@ struct GadgetEntryTable {
     std::array<int32_t, MaxGadgetEntries + 1> offset{};
 };
 
-bool isReadableFile(const FolderItemPtr& f) {
-    return f && f->exists() && !f->isFolder() && f->isReadable();
-}
-
 FolderItemPtr findArchive(App& a, int32_t gameVersion, int32_t archiveNumber) {
     const std::string name = "Gadget" + std::to_string(archiveNumber);
     FolderItemPtr file = FolderItem::fromPath(a.gmGetCC2GraphicsFolder(name));

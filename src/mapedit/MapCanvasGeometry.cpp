@@ -46,7 +46,7 @@ void WindowRozuruRidiv::InitOVMtoMapDimensions(bool askFile) {
     myOriginalOVM = nullptr;
     myAdjustedOVM = nullptr;
     FolderItemPtr file = overviewMapFile(askFile, map);
-    if (file && file->exists() && !file->isFolder() && file->isReadable())
+    if (isReadableFile(file))
         myOriginalOVM = app().LoadOVMGraphics(file, GameVersion);
 
     if (myOriginalOVM) {

@@ -160,3 +160,7 @@ bool FolderItem::deleteItem() {
     lastErrorCode_ = 0;
     return true;
 }
+
+bool isReadableFile(const FolderItemPtr& item) {
+    return item && item->exists() && !item->isFolder() && item->isReadable();
+}

@@ -43,3 +43,6 @@ class FolderItem {
     std::string hostPath_;
     int32_t lastErrorCode_ = 0;
 };
+
+// An item that is there, is no folder and can be read; false for no item.
+bool isReadableFile(const FolderItemPtr& item);

@@ -128,7 +128,7 @@ void readLine(App& a, const std::string& line) {
 void App::ReadPreferencesFile() {
     std::string path = preferencesFilePath(*this);
     FolderItemPtr file = path.empty() ? nullptr : FolderItem::fromPath(path);
-    if (!file || !file->exists() || file->isFolder() || !file->isReadable())
+    if (!isReadableFile(file))
         return;
     int32_t eol = gmDetermineEOL_Delimiter(file);
     std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);

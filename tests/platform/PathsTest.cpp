@@ -55,4 +55,15 @@ TEST(FolderItem, ChildrenByPositionNameAndVisibility) {
     EXPECT_EQ(gone->lastErrorCode(), 101);
 }
 
+TEST(FolderItem, OnlyAnExistingFileIsAReadableFile) {
+    GameInstallation install;
+    const std::string f = install.root() + "/f";
+    GameInstallation::writeFile(f + "/readable", "x");
+    FolderItemPtr folder = FolderItem::fromHostPath(f);
+    EXPECT_TRUE(isReadableFile(folder->child("readable")));
+    EXPECT_FALSE(isReadableFile(nullptr));
+    EXPECT_FALSE(isReadableFile(folder->child("missing")));
+    EXPECT_FALSE(isReadableFile(folder));
+}
+
 } // namespace
