@@ -157,10 +157,7 @@ TEST_F(MapCanvasDrawingTest, PaintDrawsItsOwnCanvasFromBlankAndNothingWithoutAMa
     EXPECT_EQ(blue->pixel(117, 5 + 100), GridColour);
 
     // After New there is no map: the refreshed canvas is blank.
-    auto fresh = std::make_shared<BattleClass>();
-    fresh->Init();
-    w().myBattle = fresh;
-    w().InitWindowToBattle();
+    showNewBattle();
     w().CanvasOVM[0].refresh();
     PicturePtr after = w().CanvasOVM[0].snapshot();
     for (int32_t y = 0; y < after->height(); y += 7)

@@ -93,10 +93,7 @@ TEST_F(MapCanvasGeometryTest, NewBattleWithoutMapKeepsTheLastGeometry) {
     writeOverviewMap(1000, 1000);
     battleOn(64, 40);
     const PicturePtr shown = w().myAdjustedOVM;
-    auto fresh = std::make_shared<BattleClass>();
-    fresh->Init();
-    w().myBattle = fresh;
-    w().InitWindowToBattle();
+    showNewBattle();
     EXPECT_EQ(w().mySquareSize, 9);
     EXPECT_EQ(w().myOVMLeft, 9);
     EXPECT_EQ(w().myAdjustedOVM, shown);

@@ -20,6 +20,13 @@ BattleClass& MapEditTest::battleOn(int32_t columns, int32_t rows) {
     return *battle;
 }
 
+void MapEditTest::showNewBattle() {
+    auto battle = std::make_shared<BattleClass>();
+    battle->Init();
+    w().myBattle = battle;
+    w().InitWindowToBattle();
+}
+
 void MapEditTest::writeOverviewMap(int32_t width, int32_t height) {
     OVMapFile file{width, height, pixelsOf(width, height, [](int32_t, int32_t) { return 0x3e0; })};
     GameInstallation::writeFile(game_.graphicsMapsHost() + "/OVMap412", file.bytes());

@@ -19,6 +19,8 @@ class MapEditTest : public AppTest {
     WindowRozuruRidiv& w() { return WindowRozuruRidiv::instance(); }
     // A fresh battle on "Map412" of columns x rows mega-tiles, its geometry set up.
     BattleClass& battleOn(int32_t columns, int32_t rows);
+    // A new battle without a map, shown in the form as New shows it.
+    void showNewBattle();
     // Writes OVMap412 of the given size, every pixel of one colour.
     void writeOverviewMap(int32_t width, int32_t height);
     VictoryLocationClass& vl(int32_t slot) { return *w().myBattle->VictoryLocation[slot]; }
