@@ -8,15 +8,6 @@ namespace {
 const std::vector<int32_t> TeamColumnWidths = {140, 50, 50, 50, 50, 50, 50, 140};
 constexpr Color SidePanelText = rgb(0xe6, 0xe6, 0xe6);
 
-// Places a control; positions are window coordinates, also inside a parent.
-void place(Control& c, int32_t left, int32_t top, int32_t width, int32_t height,
-           int32_t textSize = 0, bool bold = false) {
-    c.setBounds(left, top, width, height);
-    if (textSize > 0)
-        c.setTextSize(textSize);
-    c.setBold(bold);
-}
-
 void label(Label& l, Control& parent, const char* text, int32_t left, int32_t top, int32_t width,
            int32_t height, int32_t textSize) {
     place(l, left, top, width, height, textSize);

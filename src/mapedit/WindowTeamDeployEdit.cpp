@@ -9,13 +9,6 @@ namespace {
 
 constexpr int32_t HelpTopicDeployTeams = 5;
 
-void place(Control& c, int32_t left, int32_t top, int32_t width, int32_t height,
-           int32_t textSize = 12, bool bold = false) {
-    c.setBounds(left, top, width, height);
-    c.setTextSize(textSize);
-    c.setBold(bold);
-}
-
 void label(Label& l, const char* text, int32_t left, int32_t top, int32_t width, int32_t height,
            bool bold, int32_t textSize = 12) {
     place(l, left, top, width, height, textSize, bold);

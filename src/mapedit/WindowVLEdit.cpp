@@ -14,12 +14,6 @@ int32_t rowOfValue(int32_t value) {
     return value >= 20 ? 1 : 0;
 }
 
-void place(Control& c, int32_t left, int32_t top, int32_t width, int32_t height,
-           int32_t textSize = 12) {
-    c.setBounds(left, top, width, height);
-    c.setTextSize(textSize);
-}
-
 } // namespace
 
 WindowVLEdit::WindowVLEdit() {

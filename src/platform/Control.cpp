@@ -137,6 +137,13 @@ void Control::setBounds(int32_t l, int32_t t, int32_t w, int32_t h) {
     impl_->widget->setGeometry(l, t, std::max(0, w), std::max(0, h));
 }
 
+void place(Control& c, int32_t left, int32_t top, int32_t width, int32_t height, int32_t textSize,
+           bool bold) {
+    c.setBounds(left, top, width, height);
+    c.setTextSize(textSize);
+    c.setBold(bold);
+}
+
 void Control::setVisible(bool on) {
     visible_ = on;
     updateShown();

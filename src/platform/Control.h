@@ -102,3 +102,8 @@ class Control {
     bool bold_ = false;
     Color textColor_ = 0;
 };
+
+// Puts a control of a form where its layout says: bounds in window coordinates, text size in
+// pixels (0 for the standard size) and boldness.
+void place(Control& c, int32_t left, int32_t top, int32_t width, int32_t height,
+           int32_t textSize = 0, bool bold = false);

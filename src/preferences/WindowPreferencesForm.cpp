@@ -6,12 +6,6 @@ namespace {
 constexpr int32_t TextSize = 12;
 constexpr int32_t SmallTextSize = 10;
 
-void place(Control& c, int32_t left, int32_t top, int32_t width, int32_t height,
-           int32_t textSize = TextSize) {
-    c.setBounds(left, top, width, height);
-    c.setTextSize(textSize);
-}
-
 void label(Label& l, int32_t left, int32_t top, int32_t width, int32_t height,
            const std::string& text, int32_t textSize = TextSize, bool multiline = false) {
     place(l, left, top, width, height, textSize);

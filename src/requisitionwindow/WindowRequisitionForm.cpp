@@ -7,14 +7,6 @@ constexpr Color Black = rgb(0, 0, 0);
 constexpr Color Orange = rgb(0xff, 0x80, 0x00);
 constexpr Color DarkGrey = rgb(0x19, 0x19, 0x19);
 
-void place(Control& c, int32_t left, int32_t top, int32_t width, int32_t height,
-           int32_t textSize = 0, bool bold = false) {
-    c.setBounds(left, top, width, height);
-    if (textSize > 0)
-        c.setTextSize(textSize);
-    c.setBold(bold);
-}
-
 void label(Label& l, const char* text, int32_t left, int32_t top, int32_t width, int32_t height,
            int32_t textSize, bool bold, Color colour) {
     place(l, left, top, width, height, textSize, bold);
