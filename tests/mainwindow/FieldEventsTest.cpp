@@ -2,6 +2,7 @@
 #include "support/GuiDriver.h"
 #include "support/MainWindowTest.h"
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -71,6 +72,14 @@ TEST_F(FieldEventsTest, NegativeBlowTimeIsReplacedInTheFieldOnly) {
     Gui::typeText(w.EditFieldBridgeBlowTime, "5");
     EXPECT_EQ(w.EditFieldBridgeBlowTime.text(), "0");
     EXPECT_EQ(b.BridgeBlowTime, 300);
+    w.PrepareForSaving();
+    EXPECT_EQ(b.BridgeBlowTime, 0);
+
+    // A negative number that the field's handler never saw is left for the copy to correct.
+    b.BridgeBlowTime = 300;
+    const std::function<void()> handler = std::exchange(w.EditFieldBridgeBlowTime.TextChange, {});
+    w.EditFieldBridgeBlowTime.setText("-5");
+    w.EditFieldBridgeBlowTime.TextChange = handler;
     w.PrepareForSaving();
     EXPECT_EQ(b.BridgeBlowTime, 0);
 }
