@@ -53,12 +53,18 @@ TEST_F(FieldEventsTest, MapNumberAndInitialSideReachTheBattleAtOnce) {
     EXPECT_EQ(b.SideToUseForInitialSetup, 1);
 }
 
-TEST_F(FieldEventsTest, WithoutABattleFieldsStoreNothing) {
+// Without a battle the fields that store at once have nothing to store into, and they make no
+// battle to store into either; each leaves its control as the user set it.
+TEST_F(FieldEventsTest, WithoutABattleFieldsMakeNone) {
     WindowRozuruRidiv& w = window();
     Gui::typeText(w.EditFieldMapNumber, "250");
+    EXPECT_EQ(w.myBattle, nullptr) << "map number";
     Gui::pickRow(w.PopupMenuInitialsetup, 1);
+    EXPECT_EQ(w.myBattle, nullptr) << "initial side";
     Gui::typeText(w.EditFieldRequisition[0], "5");
-    EXPECT_EQ(w.myBattle, nullptr);
+    EXPECT_EQ(w.myBattle, nullptr) << "requisition";
+    EXPECT_EQ(w.EditFieldMapNumber.text(), "250");
+    EXPECT_EQ(w.PopupMenuInitialsetup.listIndex(), 1);
     EXPECT_EQ(w.EditFieldRequisition[0].text(), "05");
 }
 
