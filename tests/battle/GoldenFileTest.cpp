@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path GoldenRoot = fs::path(__FILE__).parent_path() / "golden";
+const fs::path GoldenRoot = fs::path(VORTHANE_TESTS_SOURCE_DIR) / "battle" / "golden";
 
 // What a format's case folder holds besides the battle description.
 const std::map<std::string, std::vector<std::string>> ExpectedFiles = {
