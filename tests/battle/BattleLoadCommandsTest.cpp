@@ -208,6 +208,32 @@ TEST_F(BattleLoadCommandsTest, BattleFolderIsNamedAfterItsMap) {
     EXPECT_TRUE(messages().empty());
 }
 
+// ':' is an ordinary character of a host name; the title writes it as '/'.
+TEST_F(BattleLoadCommandsTest, FolderNamesWithColonsLoadWholeBattles) {
+    const std::string folder = game().root() + "/any:where/colon:test";
+    writeFolder(folder, fileBattle());
+    holdMarkedBattle();
+    chooseNext(folder);
+    window().LoadBattleFromAnyFolder();
+    EXPECT_TRUE(messages().empty());
+    const std::string title = game().colon(game().root()) + "any/where:colon/test:Scenario";
+    EXPECT_EQ(window().title(), title);
+    EXPECT_EQ(window().myBattle->CC2Map, 231);
+    EXPECT_EQ(window().myBattle->BattleTeams[0][0]->TeamClassID, 12);
+    EXPECT_EQ(window().myBattle->BattleTeams[1][0]->TeamClassID, 80);
+
+    BattlePtr held = holdMarkedBattle();
+    chooseNext(folder + "/AxOOB");
+    window().LoadOOB();
+    EXPECT_EQ(held->BattleTeams[0][0]->TeamClassID, 12);
+    EXPECT_EQ(held->BattleTeams[1][0]->TeamClassID, 80);
+
+    chooseNext(folder + "/Scenario");
+    window().LoadMapByScenarioFile();
+    EXPECT_EQ(window().title(), title);
+    EXPECT_EQ(held->CC2Map, 231);
+}
+
 TEST_F(BattleLoadCommandsTest, BattleFolderWithMissingFilesSaysWhich) {
     struct Case {
         std::array<std::string, 3> names;
