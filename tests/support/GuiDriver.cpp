@@ -247,6 +247,45 @@ void pasteIntoCell(ListBox& list, int32_t row, int32_t column, const std::string
     QCoreApplication::processEvents();
 }
 
+std::string cellEditorText(ListBox& list) {
+    auto* editor = qobject_cast<QLineEdit*>(treeOf(list).openEditor());
+    return editor ? editor->text().toLatin1().toStdString() : std::string();
+}
+
+void returnInCellEditor(ListBox& list) {
+    QWidget* editor = treeOf(list).openEditor();
+    if (!editor)
+        return;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QCoreApplication::processEvents();
+}
+
+void enterCharacters(QLineEdit* field, Entry how, const std::string& utf8) {
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    if (how == Entry::Pasted) {
+        QApplication::clipboard()->setText(text);
+        field->paste();
+        return;
+    }
+    for (char32_t c : text.toUcs4()) {
+        QString key = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+void enterCharacters(Control& editField, Entry how, const std::string& utf8) {
+    enterCharacters(static_cast<QLineEdit*>(widgetOf(editField)), how, utf8);
+}
+
+void enterCharactersInCellEditor(ListBox& list, Entry how, const std::string& utf8) {
+    if (auto* editor = qobject_cast<QLineEdit*>(treeOf(list).openEditor()))
+        enterCharacters(editor, how, utf8);
+}
+
 void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text) {
     ListBoxTree& tree = treeOf(list);
     QModelIndex i = tree.model.indexOfRow(row, column);

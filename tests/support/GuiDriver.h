@@ -68,6 +68,16 @@ bool rowShown(ListBox& list, int32_t row);
 void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text);
 // Opens the cell's editor, pastes the text from the clipboard into it and presses Return.
 void pasteIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text);
+// The text of the open cell editor, "" when none is open.
+std::string cellEditorText(ListBox& list);
+// Return typed into the open cell editor; the view commits the edit from the event loop.
+void returnInCellEditor(ListBox& list);
+
+// Characters of any script, given as UTF-8, entered at the cursor of a field or of the open cell
+// editor of a list: typed one key each, or pasted from the clipboard.
+enum class Entry { Typed, Pasted };
+void enterCharacters(Control& editField, Entry how, const std::string& utf8);
+void enterCharactersInCellEditor(ListBox& list, Entry how, const std::string& utf8);
 
 // Types at the end of the field's text, as after a click right of its last character.
 void typeText(Control& editField, const std::string& text);
