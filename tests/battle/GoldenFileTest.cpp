@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path GoldenRoot = fs::path(__FILE__).parent_path() / "golden";
+const fs::path GoldenRoot = VORTHANE_GOLDEN_DIR;
 
 // What a format's case folder holds besides the battle description.
 const std::map<std::string, std::vector<std::string>> ExpectedFiles = {
