@@ -130,6 +130,33 @@ TEST_F(ControlEventsTest, PastedTabsAndLineEndsBecomeBlanksInAField) {
     EXPECT_EQ(w.Field.text(), "Hill 70  East ");
 }
 
+// The battle files hold one byte per character (Latin-1 at the screen): other characters are
+// not taken, and the typing goes on where the user left it.
+TEST_F(ControlEventsTest, FieldTakesOnlyCharactersTheFilesCanHold) {
+    FormWindow& w = FormWindow::instance();
+    int changes = 0;
+    w.Field.TextChange = [&] { ++changes; };
+    for (Gui::Entry how : {Gui::Entry::Typed, Gui::Entry::Pasted}) {
+        const int label = static_cast<int>(how);
+        w.Field.setText("");
+        Gui::enterCharacters(w.Field, how, "Café €uro Łódź 😀");
+        EXPECT_EQ(w.Field.text(), "Caf\xe9 uro \xf3"
+                                  "d ")
+            << label;
+
+        w.Field.setText("AB");
+        Gui::placeCursor(w.Field, 1);
+        Gui::enterCharacters(w.Field, how, "€x€");
+        Gui::enterCharacters(w.Field, Gui::Entry::Typed, "!");
+        EXPECT_EQ(w.Field.text(), "Ax!B") << label;
+
+        changes = 0;
+        Gui::enterCharacters(w.Field, how, "€");
+        EXPECT_EQ(w.Field.text(), "Ax!B") << label;
+        EXPECT_EQ(changes, 0) << label << " nothing taken is no change";
+    }
+}
+
 // Forms rebuild a drop-down's rows and then choose a row again from code: only the choice
 // counts as a change, the rebuild (which drops the chosen row) does not.
 TEST_F(ControlEventsTest, RebuildingADropDownRaisesNoChangeButChoosingFromCodeDoes) {

@@ -193,6 +193,23 @@ TEST_F(ListBoxTest, TabInACellEditorMovesAlongTheRowToTheNextEditableCell) {
     EXPECT_EQ(changed, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}}));
 }
 
+TEST_F(ListBoxTest, CellEditorTakesOnlyCharactersTheFilesCanHold) {
+    ListWindow::instance().show();
+    addRows({{"a", "1"}});
+    list().setColumnEditable(0, true);
+    for (Gui::Entry how : {Gui::Entry::Typed, Gui::Entry::Pasted}) {
+        Gui::startCellEdit(list(), 0, 0, "");
+        Gui::enterCharactersInCellEditor(list(), how, "Café €uro Łódź");
+        EXPECT_EQ(Gui::cellEditorText(list()), "Caf\xe9 uro \xf3"
+                                               "d")
+            << static_cast<int>(how);
+        Gui::returnInCellEditor(list());
+        EXPECT_EQ(list().cell(0, 0), "Caf\xe9 uro \xf3"
+                                     "d")
+            << static_cast<int>(how);
+    }
+}
+
 TEST_F(ListBoxTest, PastedTabsAndLineEndsBecomeBlanksInACell) {
     ListWindow::instance().show();
     addRows({{"a", "1"}});

@@ -317,6 +317,10 @@ void pasteText(Control& editField, const std::string& text) {
     static_cast<QLineEdit*>(widgetOf(editField))->paste();
 }
 
+void placeCursor(Control& editField, int position) {
+    static_cast<QLineEdit*>(widgetOf(editField))->setCursorPosition(position);
+}
+
 void focus(Control& c) {
     widgetOf(c)->setFocus(Qt::OtherFocusReason);
 }

@@ -83,6 +83,8 @@ void enterCharactersInCellEditor(ListBox& list, Entry how, const std::string& ut
 void typeText(Control& editField, const std::string& text);
 // Pastes the text from the clipboard into the field, at its cursor.
 void pasteText(Control& editField, const std::string& text);
+// Puts the field's text cursor before the character at that index.
+void placeCursor(Control& editField, int position);
 // Gives the control the keyboard focus of its window.
 void focus(Control& c);
 // Selects the whole text of a field, as a drag over it does.
