@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -334,6 +336,38 @@ int firstShownCharacter(Control& editField) {
     // The field scrolls its text when it is drawn.
     field->grab();
     return field->cursorPositionAt(field->contentsRect().topLeft() + QPoint(3, 3));
+}
+
+namespace {
+// Where Qt draws a caption with its mnemonic shown, "&&" is one "&" and a single "&" only marks
+// the character after it.
+QString withMnemonicsResolved(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size())
+            break;
+        shown += caption[i];
+    }
+    return shown;
+}
+} // namespace
+
+std::string shownText(Control& c, int32_t item) {
+    QWidget* w = widgetOf(c);
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(w))
+        shown = label->textFormat() == Qt::PlainText && !label->buddy()
+                    ? label->text()
+                    : withMnemonicsResolved(label->text());
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        shown = withMnemonicsResolved(button->text());
+    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        shown = withMnemonicsResolved(group->title());
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        shown = combo->itemText(item);
+    else if (auto* tabs = w->findChild<QTabBar*>())
+        shown = withMnemonicsResolved(tabs->tabText(item));
+    return shown.toLatin1().toStdString();
 }
 
 void pickRow(Control& popupMenu, int32_t row) {

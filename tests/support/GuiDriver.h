@@ -91,6 +91,9 @@ void focus(Control& c);
 void selectAllText(Control& editField);
 // The index of the first character that the field shows at its left edge.
 int firstShownCharacter(Control& editField);
+// The text as the control draws it for the user: a label's text, the caption of a button, check
+// box, radio button or group, page `item`'s tab caption of a tab panel, row `item` of a drop-down.
+std::string shownText(Control& c, int32_t item = 0);
 void pickRow(Control& popupMenu, int32_t row);
 void clickButton(Control& button);
 void selectTab(Control& tabPanel, int32_t page);
