@@ -1,13 +1,14 @@
+#include "LimitInstallation.h"
+#include "common/PlainRead.h"
 #include "core/App.h"
 #include "core/FileTypes.h"
-#include "fixtures/BaseDataWriters.h"
 #include "fixtures/GameInstallation.h"
 #include "platform/ScriptedHost.h"
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// One full-size installation for all runs.
+// The base data of the limit-size installation (150 team types, 255 battles) for all runs.
 GameInstallation& installation() {
     static GameInstallation install = [] {
         FileTypes::_Initialize();
@@ -15,7 +16,7 @@ GameInstallation& installation() {
         return GameInstallation();
     }();
     static bool written = [] {
-        BaseDataWriters::writeFullSizeBaseData(install);
+        LimitInstallation::writeBaseData(install);
         return true;
     }();
     (void)written;
@@ -39,16 +40,10 @@ BENCHMARK(BM_LoadBaseData)->Unit(benchmark::kMicrosecond);
 // The reference: the same three files' bytes read in one piece each.
 void BM_PlainReadOfTheSameFiles(benchmark::State& state) {
     const GameInstallation& install = installation();
-    for (auto _ : state) {
-        size_t total = 0;
-        for (const char* name : {"Teams", "TeamDesc", "Batnames"}) {
-            FolderItemPtr file = FolderItem::fromHostPath(install.baseHost() + "/" + name);
-            std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
-            total += stream->read(stream->length()).size();
-            stream->close();
-        }
-        benchmark::DoNotOptimize(total);
-    }
+    const std::string files[] = {install.baseHost() + "/Teams", install.baseHost() + "/TeamDesc",
+                                 install.baseHost() + "/Batnames"};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainReadOfFiles(files));
 }
 BENCHMARK(BM_PlainReadOfTheSameFiles)->Unit(benchmark::kMicrosecond);
 

@@ -1,8 +1,8 @@
 // Reading and writing a full battle as a user battle file and as a battle folder (Scenario,
-// AlOOB, AxOOB), with a memcpy of the same bytes as the reference figure.
+// AlOOB, AxOOB), with a plain read of the same files as the reference figure.
 #include "battle/BattleClass.h"
 #include "battle/UserBattleFile.h"
-#include "common/CopyReference.h"
+#include "common/PlainRead.h"
 #include "core/App.h"
 #include "core/FileTypes.h"
 #include "fixtures/BattleFileWriters.h"
@@ -13,16 +13,23 @@
 
 namespace {
 
-BattleFiles::Battle fullBattle() {
+int32_t mapOf(int32_t grid) {
+    return 100 + grid / 10;
+}
+
+// Every field in use on a grid of `grid` x `grid` mega-tiles.
+BattleFiles::Battle fullBattle(int32_t grid) {
     BattleFiles::Battle d;
+    d.width = grid;
+    d.height = grid;
     d.name = "Full battle";
     d.description = "Every field of a battle in use.";
-    d.map = 123;
+    d.map = mapOf(grid);
     d.bridgeBlowTime = 15;
     d.initialSide = 1;
     d.requisition = {350, 275};
-    d.fillZone(0, 0, 0, 8, 19, 1);
-    d.fillZone(1, 12, 0, 19, 19, 2);
+    d.fillZone(0, 0, 0, grid * 2 / 5, grid - 1, 1);
+    d.fillZone(1, grid * 3 / 5, 0, grid - 1, grid - 1, 2);
     for (int32_t i = 0; i < 10; ++i)
         d.victoryLocations[static_cast<size_t>(i)] = {"Location " + std::to_string(i), i, 19 - i,
                                                       10};
@@ -33,25 +40,35 @@ BattleFiles::Battle fullBattle() {
     return d;
 }
 
+// The grids of the battle folders: the user battle file's own and the largest.
+constexpr int32_t Grids[] = {20, 160};
+
 struct Setup {
     GameInstallation game;
-    BattleFiles::Battle description = fullBattle();
-    std::string userBytes = BattleFiles::userBattle(description);
-    std::string folderBytes = BattleFiles::scenario(description) +
-                              BattleFiles::oob(description, 0) + BattleFiles::oob(description, 1);
+    std::string userBytes = BattleFiles::userBattle(fullBattle(20));
+    std::string userPath = game.root() + "/user/Full";
     FolderItemPtr userFile;
-    FolderItemPtr folder;
 
     Setup() {
         FileTypes::_Initialize();
         setHost(std::make_unique<ScriptedHost>());
         createApp();
         app().InitDefaultSettings();
-        GameInstallation::writeFile(game.root() + "/user/Full", userBytes);
-        BattleFiles::writeBattleFolder(game, "1231", description);
-        BattleFiles::writeMap(game, 123, 20, 20);
-        userFile = FolderItem::fromHostPath(game.root() + "/user/Full");
-        folder = FolderItem::fromHostPath(game.battlesHost() + "/1231");
+        GameInstallation::writeFile(userPath, userBytes);
+        userFile = FolderItem::fromHostPath(userPath);
+        for (int32_t grid : Grids) {
+            BattleFiles::writeBattleFolder(game, folderName(grid), fullBattle(grid));
+            BattleFiles::writeMap(game, mapOf(grid), grid, grid);
+        }
+    }
+
+    static std::string folderName(int32_t grid) { return "1231" + std::to_string(grid); }
+    FolderItemPtr folder(int32_t grid) const {
+        return FolderItem::fromHostPath(game.battlesHost() + "/" + folderName(grid));
+    }
+    std::vector<std::string> folderFiles(int32_t grid) const {
+        const std::string host = game.battlesHost() + "/" + folderName(grid) + "/";
+        return {host + "Scenario", host + "AlOOB", host + "AxOOB"};
     }
 };
 
@@ -60,12 +77,19 @@ Setup& setup() {
     return s;
 }
 
-void BM_MemcpyUserBattleBytes(benchmark::State& state) {
-    copyReference(state, setup().userBytes);
+void plainRead(benchmark::State& state, const std::vector<std::string>& files) {
+    size_t bytes = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bytes = plainReadOfFiles(files));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
 
-void BM_MemcpyBattleFolderBytes(benchmark::State& state) {
-    copyReference(state, setup().folderBytes);
+void BM_PlainReadUserBattleFile(benchmark::State& state) {
+    plainRead(state, {setup().userPath});
+}
+
+void BM_PlainReadBattleFolderFiles(benchmark::State& state) {
+    plainRead(state, setup().folderFiles(static_cast<int32_t>(state.range(0))));
 }
 
 void BM_ReadUserBattle(benchmark::State& state) {
@@ -88,24 +112,35 @@ void BM_WriteUserBattle(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.userBytes.size()));
 }
 
+size_t folderBytes(const Setup& s, int32_t grid) {
+    size_t total = 0;
+    for (const std::string& f : s.folderFiles(grid))
+        total += GameInstallation::readFile(f).size();
+    return total;
+}
+
 void BM_ReadBattleFolder(benchmark::State& state) {
     Setup& s = setup();
+    const auto grid = static_cast<int32_t>(state.range(0));
+    const FolderItemPtr folder = s.folder(grid);
     for (auto _ : state) {
         BattleClass battle;
-        battle.ReadFromFile(s.folder->child("Scenario"));
-        battle.ReadFromOOBFile(s.folder->child("AlOOB"), SideBlue);
-        battle.ReadFromOOBFile(s.folder->child("AxOOB"), SideRed);
+        battle.ReadFromFile(folder->child("Scenario"));
+        battle.ReadFromOOBFile(folder->child("AlOOB"), SideBlue);
+        battle.ReadFromOOBFile(folder->child("AxOOB"), SideRed);
         benchmark::DoNotOptimize(battle.CC2Map);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.folderBytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(folderBytes(s, grid)));
 }
 
 void BM_WriteBattleFolder(benchmark::State& state) {
     Setup& s = setup();
+    const auto grid = static_cast<int32_t>(state.range(0));
+    const FolderItemPtr folder = s.folder(grid);
     BattleClass battle;
-    battle.ReadFromFile(s.folder->child("Scenario"));
-    battle.ReadFromOOBFile(s.folder->child("AlOOB"), SideBlue);
-    battle.ReadFromOOBFile(s.folder->child("AxOOB"), SideRed);
+    battle.ReadFromFile(folder->child("Scenario"));
+    battle.ReadFromOOBFile(folder->child("AlOOB"), SideBlue);
+    battle.ReadFromOOBFile(folder->child("AxOOB"), SideRed);
     GameInstallation::makeFolder(s.game.root() + "/written");
     FolderItemPtr target = FolderItem::fromHostPath(s.game.root() + "/written");
     for (auto _ : state) {
@@ -113,15 +148,15 @@ void BM_WriteBattleFolder(benchmark::State& state) {
         battle.SaveToOOB(target, SideBlue);
         battle.SaveToOOB(target, SideRed);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(s.folderBytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(folderBytes(s, grid)));
 }
 
 } // namespace
 
-BENCHMARK(BM_MemcpyUserBattleBytes);
+BENCHMARK(BM_PlainReadUserBattleFile);
 BENCHMARK(BM_ReadUserBattle);
 BENCHMARK(BM_WriteUserBattle);
-BENCHMARK(BM_MemcpyBattleFolderBytes);
-BENCHMARK(BM_ReadBattleFolder);
-BENCHMARK(BM_WriteBattleFolder);
+BENCHMARK(BM_PlainReadBattleFolderFiles)->Arg(20)->Arg(160);
+BENCHMARK(BM_ReadBattleFolder)->Arg(20)->Arg(160);
+BENCHMARK(BM_WriteBattleFolder)->Arg(20)->Arg(160);
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
-#include "DemoBattles.h"
-#include "DemoInstallation.h"
+// Choosing the listed battle on the largest map of the limit-size installation, until its
+// canvas is drawn, beside a plain read of the files that the load reads.
+#include "LimitInstallation.h"
+#include "battle/BattleClass.h"
 #include "common/PlainRead.h"
 #include "core/App.h"
 #include "core/Startup.h"
@@ -10,20 +12,17 @@
 
 namespace {
 
-// The battle of the list that the benchmarks choose, in the demo installation.
-constexpr int32_t ChosenBattle = 7;
-
 GameInstallation& installation() {
     static GameInstallation install;
     static bool written = [] {
-        DemoInstallation::write(install);
+        LimitInstallation::write(install);
         return true;
     }();
     (void)written;
     return install;
 }
 
-// The editor started on the demo installation, with the main window shown and a battle in it.
+// The editor started on the limit installation, with the main window shown and a battle in it.
 WindowRozuruRidiv& startedEditor() {
     static WindowRozuruRidiv* window = [] {
         installation();
@@ -37,13 +36,15 @@ WindowRozuruRidiv& startedEditor() {
 }
 
 // A battle chosen from "Open Single Battle from 'Batnames'": its three files read, the form
-// filled and the shown side's canvas drawn.
+// filled and the shown side's canvas drawn from the map's overview picture.
 void BM_ChooseBattleFromTheListUntilTheCanvasIsDrawn(benchmark::State& state) {
     WindowRozuruRidiv& w = startedEditor();
     for (auto _ : state) {
-        w.LoadCC2Battle(ChosenBattle, true);
+        w.LoadCC2Battle(LimitInstallation::LargestMapBattle, true);
         benchmark::DoNotOptimize(w.myBattle->CC2Map);
     }
+    state.counters["grid"] = w.myBattle->AssociatedMap ? w.myBattle->AssociatedMap->WidthDeploy : 0;
+    state.counters["picture_side"] = w.myOriginalOVM ? w.myOriginalOVM->width() : 0;
 }
 BENCHMARK(BM_ChooseBattleFromTheListUntilTheCanvasIsDrawn)->Unit(benchmark::kMillisecond);
 
@@ -51,15 +52,17 @@ BENCHMARK(BM_ChooseBattleFromTheListUntilTheCanvasIsDrawn)->Unit(benchmark::kMil
 // the map's header file and its overview picture), each in one piece.
 void BM_PlainReadOfTheSameFiles(benchmark::State& state) {
     const GameInstallation& install = installation();
-    const auto entry = DemoBattles::battleList()[ChosenBattle];
     const std::string folder =
-        install.battlesHost() + "/" + DemoBattles::folderName(entry, true) + "/";
-    const std::string map = "Map" + std::to_string(DemoBattles::mapOf(entry).number);
+        install.battlesHost() + "/" +
+        LimitInstallation::folderName(LimitInstallation::LargestMapBattle, true) + "/";
+    const std::string map = "Map" + std::to_string(LimitInstallation::LargestMapNumber);
     const std::string files[] = {folder + "Scenario", folder + "AlOOB", folder + "AxOOB",
                                  install.mapsHost() + "/" + map,
                                  install.graphicsMapsHost() + "/OV" + map};
+    size_t bytes = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainReadOfFiles(files));
+        benchmark::DoNotOptimize(bytes = plainReadOfFiles(files));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_PlainReadOfTheSameFiles)->Unit(benchmark::kMillisecond);
 

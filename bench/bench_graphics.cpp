@@ -1,6 +1,9 @@
-// Decoding speed of the graphics readers, each beside a memcpy of the same bytes.
+// Speed of the graphics readers: each that opens a file beside a plain read of that file, the
+// decoding of bytes already in memory beside a memcpy of them, the resampling beside a copy of
+// the pixels it makes.
 #include "basedata/TeamClass.h"
 #include "common/CopyReference.h"
+#include "common/PlainRead.h"
 #include "core/App.h"
 #include "fixtures/GameInstallation.h"
 #include "fixtures/GraphicsWriters.h"
@@ -16,7 +19,8 @@ constexpr int32_t IconHeight = 40;
 constexpr int64_t IconBytes = 2 * IconWidth * IconHeight;
 // Flags, side buttons and team icons: the entries the reader decodes.
 constexpr int64_t DecodedPictures = 4 + 4 + 151;
-constexpr int32_t MapSide = 1024;
+// The largest overview map a battle can have.
+constexpr int32_t MapSide = 4096;
 constexpr int64_t MapBytes = 2 * MapSide * MapSide;
 constexpr int32_t GridSide = 800;
 
@@ -44,13 +48,30 @@ const std::string& mapPath() {
     return path;
 }
 
+const std::string& archivePath() {
+    static const std::string path = [] {
+        std::string p = game().graphicsHost() + "/Gadget0";
+        GadgetWriter archive(2000);
+        for (int32_t e = 0; e < 2000; ++e)
+            archive.addPicture(
+                e, IconWidth, IconHeight,
+                pixelsOf(IconWidth, IconHeight, [e](int x, int y) { return e + x + y; }));
+        GameInstallation::writeFile(p, archive.bytes());
+        return p;
+    }();
+    return path;
+}
+
+void plainRead(benchmark::State& state, const std::string& file) {
+    const std::string files[] = {file};
+    size_t bytes = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bytes = plainReadOfFiles(files));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+
 void BM_GadgetArchive(benchmark::State& state) {
-    GadgetWriter archive(2000);
-    for (int32_t e = 0; e < 2000; ++e)
-        archive.addPicture(
-            e, IconWidth, IconHeight,
-            pixelsOf(IconWidth, IconHeight, [e](int x, int y) { return e + x + y; }));
-    GameInstallation::writeFile(game().graphicsHost() + "/Gadget0", archive.bytes());
+    archivePath();
     freshApp();
     for (auto _ : state) {
         app().LoadCC2GadgetFile(2, 0);
@@ -60,18 +81,11 @@ void BM_GadgetArchive(benchmark::State& state) {
 }
 BENCHMARK(BM_GadgetArchive)->Unit(benchmark::kMicrosecond);
 
-void BM_GadgetArchiveMemcpy(benchmark::State& state) {
-    std::string from(DecodedPictures * IconBytes, '\x5a');
-    std::string to(from.size(), '\0');
-    for (auto _ : state) {
-        for (int64_t p = 0; p < DecodedPictures; ++p)
-            std::memcpy(to.data() + p * IconBytes, from.data() + p * IconBytes, IconBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * DecodedPictures * IconBytes);
+// The whole archive read in one piece: the reader reads only the table and its 159 pictures.
+void BM_GadgetArchivePlainRead(benchmark::State& state) {
+    plainRead(state, archivePath());
 }
-BENCHMARK(BM_GadgetArchiveMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GadgetArchivePlainRead)->Unit(benchmark::kMicrosecond);
 
 void BM_OverviewMap(benchmark::State& state) {
     freshApp();
@@ -113,6 +127,12 @@ void BM_OverviewMapDecodeOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_OverviewMapDecodeOnly)->Unit(benchmark::kMicrosecond);
 
+void BM_OverviewMapPlainRead(benchmark::State& state) {
+    plainRead(state, mapPath());
+}
+BENCHMARK(BM_OverviewMapPlainRead)->Unit(benchmark::kMicrosecond);
+
+// The reference of the decoding alone: the pixel bytes copied once.
 void BM_OverviewMapMemcpy(benchmark::State& state) {
     copyReference(state, std::string(static_cast<size_t>(MapBytes), '\x5a'));
 }

@@ -1,18 +1,21 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <fstream>
-#include <iterator>
 #include <span>
 #include <string>
 
-// The reference that load benchmarks compare with: the bytes of the given files, each read in
-// one piece; returns how many there were.
+// The reference that reader and load benchmarks compare with, the physical least of their
+// work: each of the given files opened and all its bytes read, through one buffer as `cat`
+// does, so that only the reading is measured and no memory for the bytes is made; returns how
+// many bytes there were.
 inline size_t plainReadOfFiles(std::span<const std::string> files) {
+    static std::array<char, 128 * 1024> buffer;
     size_t total = 0;
     for (const std::string& f : files) {
         std::ifstream in(f, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        total += bytes.size();
+        while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0)
+            total += static_cast<size_t>(in.gcount());
     }
     return total;
 }
