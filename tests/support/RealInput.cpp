@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -120,6 +121,11 @@ void click(int button) {
 
 void doubleClick(int button) {
     xdotool({"click", "--repeat", "2", "--delay", "60", QString::number(button)});
+}
+
+void wheel(int notches) {
+    const char* button = notches > 0 ? "5" : "4";
+    xdotool({"click", "--repeat", QString::number(std::abs(notches)), "--delay", "1", button});
 }
 
 void key(const std::string& keys) {
