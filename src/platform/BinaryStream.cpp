@@ -6,7 +6,9 @@
 
 namespace {
 constexpr int64_t BufferSize = 64 * 1024;
-}
+// Reads of at least this many bytes that the window does not hold skip the window.
+constexpr int64_t DirectReadSize = 4 * 1024;
+} // namespace
 
 struct BinaryStream::Impl {
     std::unique_ptr<QFile> reader;
@@ -83,6 +85,8 @@ std::string BinaryStream::read(int64_t n) {
     if (n <= 0 || !impl_->reader)
         return out;
     n = std::min(n, std::max<int64_t>(0, length() - position()));
+    if (n >= DirectReadSize && impl_->bufferPos >= static_cast<int64_t>(impl_->buffer.size()))
+        return readDirect(n);
     out.reserve(static_cast<size_t>(n));
     while (static_cast<int64_t>(out.size()) < n) {
         Impl& s = *impl_;
@@ -93,6 +97,26 @@ std::string BinaryStream::read(int64_t n) {
         out.append(s.buffer, static_cast<size_t>(s.bufferPos), static_cast<size_t>(take));
         s.bufferPos += take;
     }
+    return out;
+}
+
+// Bytes read once (pixel rows, picture blocks) go straight from the file into the result, and
+// only those asked for: a row here and there of a large picture reads no window around it.
+std::string BinaryStream::readDirect(int64_t n) {
+    Impl& s = *impl_;
+    std::string out;
+    const int64_t pos = position();
+    if (s.closed || !s.reader->seek(pos))
+        return out;
+    out.resize(static_cast<size_t>(n));
+    const int64_t got = std::max<int64_t>(0, s.reader->read(out.data(), n));
+    if (got < n) {
+        out.resize(static_cast<size_t>(got));
+        s.length = pos + got; // the file shrank or failed: treat what we have as its end
+    }
+    s.buffer.clear();
+    s.bufferStart = pos + got;
+    s.bufferPos = 0;
     return out;
 }
 

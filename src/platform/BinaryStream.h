@@ -48,6 +48,7 @@ class BinaryStream {
     struct Impl;
     explicit BinaryStream(std::unique_ptr<Impl> impl);
     bool fill();
+    std::string readDirect(int64_t n);
     std::unique_ptr<Impl> impl_;
     bool littleEndian_ = false;
 };
