@@ -23,8 +23,8 @@ void App::Event_Open() {
     WindowAbout::instance().hide();
     WindowKnownLimits::instance().hide();
     WindowPreferences::instance().hide();
-    WindowVLEdit::instance().hide();
     WindowTeamDeployEdit::instance().hide();
+    WindowVLEdit::instance().hide();
 
     MakeDefaultView();
 }

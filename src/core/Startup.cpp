@@ -31,13 +31,13 @@ void ApplicationAddMenuHandlers() {
     Application::addMenuHandler("AppleMenuAbout", [&a] { return a._AppleMenuAbout_Action(); });
     Application::addMenuHandler("MenuHelpKnownLimits",
                                 [&a] { return a._MenuHelpKnownLimits_Action(); });
+    Application::addMenuHandler("FileMenuPreferences",
+                                [&a] { return a._FileMenuPreferences_Action(); });
     Application::addMenuHandler("FileMenuSelectNewCC",
                                 [&a] { return a._FileMenuSelectNewCC_Action(); });
     Application::addMenuHandler("MenuHelpTexts", [&a] { return a._MenuHelpTexts_Action(); });
     Application::addMenuHandler("MenuHelpKnownProblems",
                                 [&a] { return a._MenuHelpKnownProblems_Action(); });
-    Application::addMenuHandler("FileMenuPreferences",
-                                [&a] { return a._FileMenuPreferences_Action(); });
 }
 
 void MakeDefaultView() {

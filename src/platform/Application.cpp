@@ -4,13 +4,15 @@
 #include "platform/WindowImpl.h"
 #include <QApplication>
 #include <QLineEdit>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
 struct State {
     MenuItemPtr menuBar;
-    std::map<std::string, Window::MenuHandler> handlers;
+    // In the order of registration; registering a name again replaces its handler in place.
+    std::vector<std::pair<std::string, Window::MenuHandler>> handlers;
     std::function<void()> enableMenuItems;
     std::function<void()> zevor;
     bool contextualClick = false;
@@ -51,6 +53,16 @@ bool editFocusedField(Window* front, const std::string& itemName) {
     return true;
 }
 
+void registerHandler(const std::string& itemName, Window::MenuHandler handler) {
+    for (auto& [name, registered] : state().handlers) {
+        if (name == itemName) {
+            registered = std::move(handler);
+            return;
+        }
+    }
+    state().handlers.emplace_back(itemName, std::move(handler));
+}
+
 } // namespace
 
 void noteMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
@@ -67,16 +79,25 @@ const MenuItemPtr& menuBar() {
 }
 
 void addMenuHandler(const std::string& itemName, std::function<bool()> handler) {
-    state().handlers[itemName] = [h = std::move(handler)](int32_t) { return h(); };
+    registerHandler(itemName, [h = std::move(handler)](int32_t) { return h(); });
 }
 
 void addIndexedMenuHandler(const std::string& itemName, Window::MenuHandler handler) {
-    state().handlers[itemName] = std::move(handler);
+    registerHandler(itemName, std::move(handler));
 }
 
 const Window::MenuHandler* menuHandler(const std::string& itemName) {
-    auto it = state().handlers.find(itemName);
-    return it == state().handlers.end() ? nullptr : &it->second;
+    for (const auto& [name, handler] : state().handlers)
+        if (name == itemName)
+            return &handler;
+    return nullptr;
+}
+
+std::vector<std::string> menuHandlerNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : state().handlers)
+        names.push_back(entry.first);
+    return names;
 }
 
 void setEnableMenuItems(std::function<void()> handler) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class MenuItem;
 
@@ -16,6 +17,8 @@ const MenuItemPtr& menuBar();
 void addMenuHandler(const std::string& itemName, std::function<bool()> handler);
 void addIndexedMenuHandler(const std::string& itemName, Window::MenuHandler handler);
 const Window::MenuHandler* menuHandler(const std::string& itemName);
+// The item names that have an application handler, in the order they were first registered.
+std::vector<std::string> menuHandlerNames();
 
 // The application's menu-enabling pass and its close event at quit.
 void setEnableMenuItems(std::function<void()> handler);

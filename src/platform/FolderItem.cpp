@@ -87,7 +87,7 @@ bool FolderItem::isSymLink() const {
 }
 
 std::string FolderItem::name() const {
-    return fs::path(hostPath_).filename().string();
+    return Paths::colonName(fs::path(hostPath_).filename().string());
 }
 
 std::string FolderItem::absolutePath() const {
@@ -102,10 +102,10 @@ FolderItemPtr FolderItem::parent() const {
 }
 
 FolderItemPtr FolderItem::child(const std::string& childName) const {
-    if (childName.empty() || childName.find('/') != std::string::npos || childName == "." ||
-        childName == "..")
+    if (childName.empty() || childName == "." || childName == ".." ||
+        childName.find(':') != std::string::npos)
         return nullptr;
-    fs::path exact = fs::path(hostPath_) / childName;
+    fs::path exact = fs::path(hostPath_) / Paths::hostName(childName);
     std::error_code ec;
     if (fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec)
         return std::make_shared<FolderItem>(exact.string());

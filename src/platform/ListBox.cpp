@@ -429,6 +429,8 @@ void ListBox::moveRow(int32_t row, int32_t newPosition) {
 void ListBox::userPressedHeader(int32_t column) {
     if (HeaderPressed && HeaderPressed(column))
         return;
+    if (!headingPressSorts_)
+        return;
     if (sortedColumn_ == column)
         sortAscending_ = !sortAscending_;
     else

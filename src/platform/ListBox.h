@@ -41,6 +41,10 @@ class ListBox : public Control {
     void setDefaultRowHeight(int32_t height);
     int32_t defaultRowHeight() const { return rowHeight_; }
     void setHierarchical(bool on);
+    // Whether a press on a heading sorts the rows by its column (the default), turning the order
+    // round when that column is already the sort column. Off, a press changes no order.
+    void setHeadingPressSorts(bool on) { headingPressSorts_ = on; }
+    bool headingPressSorts() const { return headingPressSorts_; }
     void setDragReorderRows(bool on) { dragReorder_ = on; }
     bool dragReorderRows() const { return dragReorder_; }
 
@@ -161,6 +165,7 @@ class ListBox : public Control {
     int32_t sortedColumn_ = -1;
     bool sortAscending_ = true;
     bool hierarchical_ = false;
+    bool headingPressSorts_ = true;
     bool dragReorder_ = false;
     bool gridHorizontal_ = false;
     bool gridVertical_ = false;

@@ -1,4 +1,5 @@
 #include "platform/Paths.h"
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -55,6 +56,11 @@ std::vector<std::string> split(const std::string& text, char sep) {
     }
 }
 
+std::string replaced(std::string text, char from, char to) {
+    std::replace(text.begin(), text.end(), from, to);
+    return text;
+}
+
 std::string& programFolderStore() {
     static std::string folder;
     return folder;
@@ -89,10 +95,11 @@ std::string hostFromColon(const std::string& colonPath) {
         parts.pop_back(); // a trailing ':' only marks a folder
     if (parts.empty() || parts.front().empty())
         return {};
-    for (const std::string& p : parts)
-        if (p.empty() || p == "." || p == ".." || p.find('/') != std::string::npos ||
-            p.find('\0') != std::string::npos)
+    for (std::string& p : parts) {
+        if (p.empty() || p == "." || p == ".." || p.find('\0') != std::string::npos)
             return {};
+        p = hostName(p);
+    }
 
     fs::path current;
     for (const std::string& root : volumeRoots()) {
@@ -140,14 +147,24 @@ std::string colonFromHost(const std::string& hostPath, bool isFolder) {
     }
     if (rest.empty())
         rest = s.substr(1);
-    if (rest.empty() || rest.find(':') != std::string::npos)
+    if (rest.empty())
         return {};
+    // Separators become ':', and a ':' inside a name becomes '/' as in colonName.
     for (char& c : rest)
-        if (c == '/')
-            c = ':';
+        c = c == '/' ? ':' : c == ':' ? '/' : c;
     if (isFolder)
         rest += ':';
     return rest;
+}
+
+// ':' cannot stand in a colon-form name and '/' cannot stand in a host name: each is written as
+// the other, so every host name can be named and comes back unchanged.
+std::string hostName(const std::string& colonName) {
+    return replaced(colonName, '/', ':');
+}
+
+std::string colonName(const std::string& hostName) {
+    return replaced(hostName, ':', '/');
 }
 
 std::string programHostFolder() {

@@ -11,11 +11,17 @@ std::vector<std::string> volumeRoots();
 
 // Host path of a colon path. Names are matched exactly first, then ignoring ASCII case;
 // a last component that does not exist is kept as written. Empty when the volume or a
-// folder on the way is missing, or when the path cannot be named at all.
+// folder on the way is missing, or when the path cannot be named at all. A '/' in a name
+// stands for a ':' of the host name.
 std::string hostFromColon(const std::string& colonPath);
 
-// Colon path of an absolute host path; folders end with ':'. Empty when a component holds ':'.
+// Colon path of an absolute host path; folders end with ':'. A ':' in a host name is written
+// as '/', so that it cannot be taken for a separator.
 std::string colonFromHost(const std::string& hostPath, bool isFolder);
+
+// One name (no separators) in either form: the host's name of a colon-form name, and back.
+std::string hostName(const std::string& colonName);
+std::string colonName(const std::string& hostName);
 
 // The folder holding the running executable, as host path (set once by main or the tests).
 std::string programHostFolder();

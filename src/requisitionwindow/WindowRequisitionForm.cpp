@@ -68,6 +68,9 @@ void WindowRequisition::_CreateControls0() {
     pool.setHeadings({" ", "Team", "Value", "Nationality", "Style", "Req.-Type", "Class", "Side"});
     pool.setHasHeading(true);
     pool.setHierarchical(true);
+    // The pool is always in ascending order of its groups and, inside a group, of the values;
+    // its headings only name the columns.
+    pool.setHeadingPressSorts(false);
     pool.setGridLines(false, false);
     pool.setScrollBars(true, true);
     pool.setDefaultRowHeight(25);

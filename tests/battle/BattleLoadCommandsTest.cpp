@@ -208,6 +208,32 @@ TEST_F(BattleLoadCommandsTest, BattleFolderIsNamedAfterItsMap) {
     EXPECT_TRUE(messages().empty());
 }
 
+// ':' is an ordinary character of a host name; the title writes it as '/'.
+TEST_F(BattleLoadCommandsTest, FolderNamesWithColonsLoadWholeBattles) {
+    const std::string folder = game().root() + "/any:where/colon:test";
+    writeFolder(folder, fileBattle());
+    holdMarkedBattle();
+    chooseNext(folder);
+    window().LoadBattleFromAnyFolder();
+    EXPECT_TRUE(messages().empty());
+    const std::string title = game().colon(game().root()) + "any/where:colon/test:Scenario";
+    EXPECT_EQ(window().title(), title);
+    EXPECT_EQ(window().myBattle->CC2Map, 231);
+    EXPECT_EQ(window().myBattle->BattleTeams[0][0]->TeamClassID, 12);
+    EXPECT_EQ(window().myBattle->BattleTeams[1][0]->TeamClassID, 80);
+
+    BattlePtr held = holdMarkedBattle();
+    chooseNext(folder + "/AxOOB");
+    window().LoadOOB();
+    EXPECT_EQ(held->BattleTeams[0][0]->TeamClassID, 12);
+    EXPECT_EQ(held->BattleTeams[1][0]->TeamClassID, 80);
+
+    chooseNext(folder + "/Scenario");
+    window().LoadMapByScenarioFile();
+    EXPECT_EQ(window().title(), title);
+    EXPECT_EQ(held->CC2Map, 231);
+}
+
 TEST_F(BattleLoadCommandsTest, BattleFolderWithMissingFilesSaysWhich) {
     struct Case {
         std::array<std::string, 3> names;
@@ -441,44 +467,70 @@ TEST_F(BattleLoadCommandsTest, ForcesComeFromTheChosenFileAndItsSibling) {
 }
 
 // Whatever bytes a load is given, it ends with the reader's messages and a battle that can be
-// shown and saved.
+// shown, saved and read back as it was.
 TEST_F(BattleLoadCommandsTest, DamagedFilesLeaveABattleThatCanBeSaved) {
+    using Messages = std::vector<std::string>;
     const std::string good = BattleFiles::scenario(fileBattle());
     const std::string oob = BattleFiles::oob(fileBattle(), 0);
+    const std::string noBattle = "no valid CC2 battle/scenario file found.";
+    const std::string empty = "empty file found.";
+    const Messages oneLine = {"EOF after first line.", noBattle};
+    const Messages noForces = {"no valid AlOOB file.", "no valid AxOOB file."};
     struct Bytes {
         const char* what;
         std::string bytes;
+        Messages asBattle; // read as a Scenario or user battle file
+        Messages asForces; // read as the AlOOB and then the AxOOB file
     } files[] = {
-        {"empty", ""},
-        {"one line", "44"},
-        {"truncated Scenario", good.substr(0, good.size() / 2)},
-        {"truncated AlOOB", oob.substr(0, oob.size() / 3)},
-        {"foreign bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe\t\t&#", 22)},
-        {"long line", std::string(200000, '7')},
+        {"empty", "", {empty, noBattle}, {empty, empty}},
+        {"one line", "44", oneLine, noForces},
+        {"truncated Scenario", good.substr(0, good.size() / 2), {}, noForces},
+        {"truncated AlOOB", oob.substr(0, oob.size() / 3), {noBattle}, {}},
+        {"foreign bytes",
+         std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe\t\t&#", 22),
+         {noBattle},
+         noForces},
+        {"long line", std::string(200000, '7'), oneLine, noForces},
+    };
+    auto joined = [](Messages first, const Messages& then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
     };
     for (const Bytes& f : files) {
         SCOPED_TRACE(f.what);
         for (const char* name : {"Scenario", "AlOOB", "Map231"}) {
+            SCOPED_TRACE(name);
             const std::string folder = game().root() + "/bad/" + name + "/" + f.what;
             for (const char* file : {"Scenario", "AlOOB", "AxOOB"})
                 GameInstallation::writeFile(folder + "/" + file, f.bytes);
             GameInstallation::writeFile(folder + "/" + name, f.bytes);
             holdMarkedBattle();
             chooseNext(folder + "/" + name);
-            if (std::string(name) == "Scenario")
+            if (std::string(name) == "Scenario") {
                 window().LoadMapByScenarioFile();
-            else if (std::string(name) == "AlOOB")
+                EXPECT_EQ(messages(), f.asBattle);
+            } else if (std::string(name) == "AlOOB") {
                 window().LoadOOB();
-            else
+                EXPECT_EQ(messages(), f.asForces);
+            } else {
                 window().LoadMapByMapFile();
+                EXPECT_EQ(messages(), Messages{}) << "a map header is read without messages";
+            }
             chooseNext(folder);
             window().LoadBattleFromAnyFolder();
+            EXPECT_EQ(messages(), joined(f.asBattle, f.asForces));
             chooseNext(folder + "/" + name);
             a().OpenCC2CustomBattleFile();
-            messages();
+            EXPECT_EQ(messages(), f.asBattle);
+
+            BattleClass& left = *window().myBattle;
             const FolderItemPtr saved = itemAt(folder + "/saved");
-            EXPECT_TRUE(CC2UserBattleFile::Save(*window().myBattle, saved));
-            EXPECT_EQ(CC2UserBattleFile::Lines(*window().myBattle).size(), 39u);
+            ASSERT_TRUE(CC2UserBattleFile::Save(left, saved));
+            BattleClass back;
+            back.ReadFromFile(saved);
+            EXPECT_EQ(messages(), Messages{});
+            EXPECT_EQ(back.VersionID, "41");
+            EXPECT_EQ(CC2UserBattleFile::Lines(back), CC2UserBattleFile::Lines(left));
         }
     }
 }

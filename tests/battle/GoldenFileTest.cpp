@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path GoldenRoot = fs::path(__FILE__).parent_path() / "golden";
+const fs::path GoldenRoot = fs::path(VORTHANE_TEST_SOURCE_DIR) / "golden";
 
 // What a format's case folder holds besides the battle description.
 const std::map<std::string, std::vector<std::string>> ExpectedFiles = {

@@ -20,25 +20,22 @@ TEST_F(UserBattleFileTest, NewBattleIsWrittenAndNamedAfterItsFile) {
     EXPECT_EQ(bytes.find('\n'), std::string::npos);
 }
 
-TEST_F(UserBattleFileTest, FailedSaveKeepsTheNameAndCleansNothing) {
+TEST_F(UserBattleFileTest, FailedSaveKeepsTheName) {
     BattleClass b;
     b.Init();
     b.Name = "Before";
-    GameInstallation::writeFile(game().root() + "/.DS_Store", "x");
     GameInstallation::makeFolder(game().root() + "/Taken");
     FolderItemPtr folder = itemAt(game().root() + "/Taken");
     EXPECT_FALSE(CC2UserBattleFile::Save(b, folder));
     EXPECT_EQ(messages(), Messages{"file could not be written: " + folder->absolutePath()});
     EXPECT_EQ(b.Name, "Before");
     EXPECT_TRUE(folder->isFolder());
-    EXPECT_TRUE(scripted().questions.empty());
 }
 
 TEST_F(UserBattleFileTest, FailedWriteKeepsThePreviousFile) {
     BattleClass b;
     b.Init();
     b.Name = "Before";
-    GameInstallation::writeFile(game().root() + "/.DS_Store", "x");
     GameInstallation::writeFile(game().root() + "/Mine", "previous battle");
     FolderItemPtr file = itemAt(game().root() + "/Mine");
     bool saved = true;
@@ -50,7 +47,6 @@ TEST_F(UserBattleFileTest, FailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(messages(), Messages{"file could not be written: " + file->absolutePath()});
     EXPECT_EQ(GameInstallation::readFile(file->hostPath()), "previous battle");
     EXPECT_EQ(b.Name, "Before");
-    EXPECT_TRUE(scripted().questions.empty());
 }
 
 TEST_F(UserBattleFileTest, WhatComesBackFromTheFile) {

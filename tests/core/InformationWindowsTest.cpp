@@ -3,6 +3,7 @@
 #include "core/WindowAbout.h"
 #include "core/WindowHelp.h"
 #include "core/WindowKnownLimits.h"
+#include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "support/AppTest.h"
@@ -178,7 +179,19 @@ TEST_F(InformationWindowsTest, HelpMenuCommandsReachTheWindowOrTheApplication) {
     Gui::choose(limits, *bar->find("FileZevor"));
     EXPECT_FALSE(WindowKnownLimits::exists());
     EXPECT_TRUE(WindowHelp::exists());
+
+    // Copy has no handler of the window's or the application's own here, and the window holds
+    // no text field for the standard one: nothing happens.
+    WindowAbout::instance().close();
+    help.TabPanelHelp.setValue(3);
     Gui::choose(help, *bar->find("EditCopy"));
+    EXPECT_TRUE(WindowHelp::exists() && help.visible());
+    EXPECT_EQ(help.TabPanelHelp.value(), 3);
+    EXPECT_FALSE(WindowAbout::exists());
+    EXPECT_FALSE(WindowRozuruRidiv::exists());
+    EXPECT_EQ(appCalls.size(), 2u);
+    EXPECT_FALSE(Application::choose(&help, *bar->find("EditCopy")));
+
     Gui::choose(help, *bar->find("FileZevor"));
     EXPECT_FALSE(WindowHelp::exists());
     Window::freeClosed();

@@ -11,12 +11,24 @@
 #include "fixtures/PreferencesWriter.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/WindowRozuruRidiv.h"
+#include "mapedit/WindowTeamDeployEdit.h"
+#include "mapedit/WindowVLEdit.h"
 #include "platform/Application.h"
+#include "preferences/WindowPreferences.h"
+#include "requisitionwindow/WindowRequisition.h"
 #include "support/AppTest.h"
+#include "support/GuiDriver.h"
 #include "support/RememberedInstallation.h"
+#include "support/TestReset.h"
 #include <filesystem>
+#include <functional>
 
 namespace {
+
+// Start-up made the window and left it hidden.
+template <class W> bool madeHidden() {
+    return W::exists() && !W::instance().visible();
+}
 
 class StartupTest : public AppTest {
   protected:
@@ -51,10 +63,13 @@ TEST_F(StartupTest, FirstStartAsksForTheInstallationAndEndsOnTheMainWindowWithou
     EXPECT_TRUE(WindowRozuruRidiv::instance().visible());
     EXPECT_EQ(WindowRozuruRidiv::instance().myBattle, nullptr);
     EXPECT_FALSE(WindowLoading::exists());
-    ASSERT_TRUE(WindowHelp::exists() && WindowAbout::exists() && WindowKnownLimits::exists());
-    EXPECT_FALSE(WindowHelp::instance().visible());
-    EXPECT_FALSE(WindowAbout::instance().visible());
-    EXPECT_FALSE(WindowKnownLimits::instance().visible());
+    EXPECT_TRUE(madeHidden<WindowRequisition>());
+    EXPECT_TRUE(madeHidden<WindowHelp>());
+    EXPECT_TRUE(madeHidden<WindowAbout>());
+    EXPECT_TRUE(madeHidden<WindowKnownLimits>());
+    EXPECT_TRUE(madeHidden<WindowPreferences>());
+    EXPECT_TRUE(madeHidden<WindowTeamDeployEdit>());
+    EXPECT_TRUE(madeHidden<WindowVLEdit>());
 
     EXPECT_EQ(Application::menuBar(), MenuBar1::instance());
     auto battles = BaseDataWriters::fullSizeBattles();
@@ -108,21 +123,35 @@ TEST_F(StartupTest, LoadingBoxNamesEachFileWhileItIsRead) {
 
 TEST_F(StartupTest, QuitAndClosingTheMainWindowWriteThePreferencesOnce) {
     writeFullInstallation(install);
-    scripted().answerFileDialog(FolderItem::fromHostPath(install.installHost()));
-    Startup();
-    std::string prefs = install.configHost() + "/Vorthane.ini";
-    ASSERT_FALSE(std::filesystem::exists(prefs));
-    a().gEditTitleLength = 55;
-    int writes = 0;
-    Application::setZevor([&writes] {
-        ++writes;
-        app().Event_Zevor();
-    });
-    WindowRozuruRidiv::instance().close();
-    EXPECT_EQ(writes, 1);
-    EXPECT_FALSE(WindowHelp::exists());
-    EXPECT_NE(GameInstallation::readFile(prefs).find("WindowEditTitleLength = 55"),
-              std::string::npos);
+    const std::string prefs = install.configHost() + "/Vorthane.ini";
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Quit",
+         [] {
+             WindowRozuruRidiv& w = WindowRozuruRidiv::instance();
+             Gui::choose(w, *MenuBar1::instance()->find("FileMenuQuit"));
+         }},
+        {"closing the main window", [] { WindowRozuruRidiv::instance().close(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        TestReset::runAll();
+        std::filesystem::remove(prefs);
+        scripted().answerFileDialog(FolderItem::fromHostPath(install.installHost()));
+        Startup();
+        ASSERT_FALSE(std::filesystem::exists(prefs));
+        a().gEditTitleLength = 55;
+        int writes = 0;
+        Application::setZevor([&writes] {
+            ++writes;
+            app().Event_Zevor();
+        });
+        leave();
+        EXPECT_EQ(writes, 1);
+        EXPECT_FALSE(WindowRozuruRidiv::exists());
+        EXPECT_FALSE(WindowHelp::exists());
+        EXPECT_NE(GameInstallation::readFile(prefs).find("WindowEditTitleLength = 55"),
+                  std::string::npos);
+    }
 }
 
 } // namespace

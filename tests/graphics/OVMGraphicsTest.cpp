@@ -198,7 +198,12 @@ TEST_F(OVMGraphicsTest, SurfaceReaderFillsBottomUpOrRefusesShortData) {
     expectBlank(tooWide);
     EXPECT_EQ(messages(),
               std::vector<std::string>{"ReadRGBsurface16: too few pixel datas in file"});
+
+    // No picture: nothing is read and nothing is said.
+    stream->setPosition(16);
     a().ReadRGBsurface16(*stream, nullptr, true, true);
+    EXPECT_EQ(stream->position(), 16);
+    EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 
 TEST_F(OVMGraphicsTest, ProgressStepsAreAFractionOfTheRows) {

@@ -2,6 +2,7 @@
 #include "support/GuiDriver.h"
 #include "support/MainWindowTest.h"
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -52,12 +53,18 @@ TEST_F(FieldEventsTest, MapNumberAndInitialSideReachTheBattleAtOnce) {
     EXPECT_EQ(b.SideToUseForInitialSetup, 1);
 }
 
-TEST_F(FieldEventsTest, WithoutABattleFieldsStoreNothing) {
+// Without a battle the fields that store at once have nothing to store into, and they make no
+// battle to store into either; each leaves its control as the user set it.
+TEST_F(FieldEventsTest, WithoutABattleFieldsMakeNone) {
     WindowRozuruRidiv& w = window();
     Gui::typeText(w.EditFieldMapNumber, "250");
+    EXPECT_EQ(w.myBattle, nullptr) << "map number";
     Gui::pickRow(w.PopupMenuInitialsetup, 1);
+    EXPECT_EQ(w.myBattle, nullptr) << "initial side";
     Gui::typeText(w.EditFieldRequisition[0], "5");
-    EXPECT_EQ(w.myBattle, nullptr);
+    EXPECT_EQ(w.myBattle, nullptr) << "requisition";
+    EXPECT_EQ(w.EditFieldMapNumber.text(), "250");
+    EXPECT_EQ(w.PopupMenuInitialsetup.listIndex(), 1);
     EXPECT_EQ(w.EditFieldRequisition[0].text(), "05");
 }
 
@@ -71,6 +78,14 @@ TEST_F(FieldEventsTest, NegativeBlowTimeIsReplacedInTheFieldOnly) {
     Gui::typeText(w.EditFieldBridgeBlowTime, "5");
     EXPECT_EQ(w.EditFieldBridgeBlowTime.text(), "0");
     EXPECT_EQ(b.BridgeBlowTime, 300);
+    w.PrepareForSaving();
+    EXPECT_EQ(b.BridgeBlowTime, 0);
+
+    // A negative number that the field's handler never saw is left for the copy to correct.
+    b.BridgeBlowTime = 300;
+    const std::function<void()> handler = std::exchange(w.EditFieldBridgeBlowTime.TextChange, {});
+    w.EditFieldBridgeBlowTime.setText("-5");
+    w.EditFieldBridgeBlowTime.TextChange = handler;
     w.PrepareForSaving();
     EXPECT_EQ(b.BridgeBlowTime, 0);
 }

@@ -3,6 +3,7 @@
 #include "support/MainWindowTest.h"
 #include <climits>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -57,7 +58,12 @@ TEST_F(FormToBattleTest, FieldsAreCopiedByTheirRules) {
         WindowRozuruRidiv& w = window();
         holdNewBattle();
         w.InitMapNumberEditField();
-        rule.field(w).setText(rule.text);
+        // The field's own change handling is held back, so that what reaches the battle is the
+        // copy's doing alone (a negative blow time, say, stays in the field for it to correct).
+        EditField& field = rule.field(w);
+        const std::function<void()> handler = std::exchange(field.TextChange, nullptr);
+        field.setText(rule.text);
+        field.TextChange = handler;
         w.PrepareForSaving();
         EXPECT_EQ(rule.stored(*w.myBattle), rule.expected) << rule.what;
     }

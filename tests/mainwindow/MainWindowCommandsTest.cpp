@@ -391,6 +391,25 @@ TEST_F(MainWindowCommandsTest, UserBattleSaveShowsTheNewNameBeforeCleaningTheFol
     EXPECT_EQ(window().EditFieldBatName.text(), "New name");
 }
 
+// Only a file that was written has its folder cleaned: a save that fails asks nothing, leaves
+// the special file where it is and keeps the battle's name.
+TEST_F(MainWindowCommandsTest, FailedUserBattleSaveLeavesTheFolderUncleaned) {
+    const std::string folder = game.installHost() + "/Games/Battles";
+    GameInstallation::writeFile(folder + "/.DS_Store", "x");
+    GameInstallation::makeFolder(folder + "/Taken");
+    holdNewBattle();
+    window().EditFieldBatName.setText("Old name");
+    const FolderItemPtr taken = FolderItem::fromHostPath(folder + "/Taken");
+    scripted().answerFileDialog(taken);
+    Gui::choose(window(), *item("FileSaveAsUserBattle"));
+    EXPECT_EQ(messages(),
+              std::vector<std::string>{"file could not be written: " + taken->absolutePath()});
+    EXPECT_TRUE(scripted().questions.empty());
+    EXPECT_TRUE(std::filesystem::exists(folder + "/.DS_Store"));
+    EXPECT_EQ(window().myBattle->Name, "Old name");
+    EXPECT_EQ(window().EditFieldBatName.text(), "Old name");
+}
+
 // A folder as on the game's CD: neither the folder nor its files may be written. Each file is
 // asked for again, and insisting on the same file ends with the message; the old files stay.
 TEST_F(MainWindowCommandsTest, SavesIntoAWriteProtectedFolderSayThatAndKeepTheOldFiles) {

@@ -170,6 +170,22 @@ TEST_F(VictoryListEventsTest, BackgroundsFollowTheRowsPlaceAndSelection) {
     EXPECT_EQ(fillOf(odd), rgb(0x5A, 0x63, 0x31));
 }
 
+bool samePixels(const Picture& a, const Picture& b) {
+    for (int32_t y = 0; y < a.height(); ++y)
+        for (int32_t x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return a.width() == b.width() && a.height() == b.height();
+}
+
+// A green cell that draws text as the list does, 14 pixels high and bold.
+void prepareCell(Picture& cell) {
+    cell.graphics().setForeColor(rgb(0x20, 0x80, 0x20));
+    cell.graphics().fillRect(0, 0, cell.width(), cell.height());
+    cell.graphics().setTextSize(14);
+    cell.graphics().setBold(true);
+}
+
 TEST_F(VictoryListEventsTest, TextTakesTheColourOfTheValueShownWithABlackShadow) {
     battleWithLocations();
     WindowRozuruRidiv& w = window();
@@ -180,13 +196,18 @@ TEST_F(VictoryListEventsTest, TextTakesTheColourOfTheValueShownWithABlackShadow)
     for (auto [value, colour] : values) {
         w.ListBoxVL.setCell(0, 1, value);
         Picture cell(120, 20);
-        cell.graphics().setForeColor(rgb(0x20, 0x80, 0x20));
-        cell.graphics().fillRect(0, 0, 120, 20);
-        cell.graphics().setTextSize(14);
-        cell.graphics().setBold(true);
+        prepareCell(cell);
         EXPECT_FALSE(w.ListBoxVL_CellTextPaint(cell.graphics(), 0, 0, 4, 15));
         EXPECT_TRUE(holds(cell, colour)) << value;
-        EXPECT_TRUE(holds(cell, rgb(0, 0, 0))) << value;
+        // The name in its colour at the list's place, over the same name in black one pixel
+        // right of it and one below.
+        Picture expected(120, 20);
+        prepareCell(expected);
+        expected.graphics().setForeColor(rgb(0, 0, 0));
+        expected.graphics().drawString("Church", 5, 16);
+        expected.graphics().setForeColor(colour);
+        expected.graphics().drawString("Church", 4, 15);
+        EXPECT_TRUE(samePixels(cell, expected)) << value;
     }
     Picture below(120, 20);
     below.graphics().setForeColor(rgb(0x20, 0x80, 0x20));

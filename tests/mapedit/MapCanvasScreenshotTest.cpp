@@ -61,6 +61,16 @@ TEST_F(MapCanvasScreenshotTest, LoadedBattleShowsPictureZonesLocationsAndCursor)
     Gui::mouseMove(red, w().myOVMLeft + 16 * 18 + 9, w().myOVMTop + 3 * 18 + 9, false);
     EXPECT_EQ(red.helpTag(), "Farm");
     snap();
+    // The file's one zone table gave the Red side the same zones. The cursor has left the Church
+    // for the Farm, and on the Farm's cell it lies over the location's frame where they overlap.
+    EXPECT_EQ(px(1 * 18 + 6, 1 * 18 + 6), AlliedColour);
+    EXPECT_EQ(px(15 * 18 + 6, 1 * 18 + 6), AxisColour);
+    EXPECT_EQ(px(10 * 18 + 3, 6 * 18 + 3), VLColour);
+    EXPECT_EQ(px(16 * 18 + 3, 3 * 18 + 3), VLColour);
+    EXPECT_EQ(px(16 * 18 + 1, 3 * 18 + 1), CursorColour);
+    EXPECT_EQ(px(16 * 18 + 2, 3 * 18 + 2), CursorColour);
+    EXPECT_NE(px(4 * 18 + 1, 12 * 18 + 1), CursorColour);
+    EXPECT_NE(px(7 * 18 + 3, 2 * 18 + 3), Blank);
     // The Red tab shows the Red mesh.
     battle->BattleDeploy[1]->SetMesh(1, 1, 3);
     w().CanvasOVMRePaint(1, -1, -1, false);

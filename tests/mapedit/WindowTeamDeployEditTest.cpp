@@ -161,9 +161,32 @@ TEST_F(WindowTeamDeployEditTest, EmptyOrLyingTeamNumbersKeepTheLabel) {
         EXPECT_EQ(d.StaticTextTeam.text(), "Team:") << id;
         Gui::clickButton(d.PushButtonCancel);
     }
-    WindowTeamDeployEdit& none = open(nullptr, 4, 4);
-    EXPECT_EQ(none.EditFieldDeployX.text(), "");
-    Gui::clickButton(none.PushButtonSave);
+}
+
+// Without a record the dialog keeps what it shows, and Set writes nothing and refills neither
+// team list, but still closes; also in a dialog that was filled for a team before.
+TEST_F(WindowTeamDeployEditTest, SetWithoutARecordWritesNothingButCloses) {
+    for (bool filledBefore : {false, true}) {
+        SCOPED_TRACE(filledBefore ? "filled for a team before" : "fresh");
+        FighterPtr t = team(0, 0, 3, 4, 2, MapNumber);
+        w().InitListBoxTeams(0);
+        ASSERT_EQ(w().ListBoxInfTeams[0].rowCount(), 1);
+        WindowTeamDeployEdit& d = filledBefore ? open(t) : WindowTeamDeployEdit::instance();
+        d.show();
+        d.InitWithFighterTeam(nullptr, 8, 8, MapNumber);
+        EXPECT_EQ(d.EditFieldDeployX.text(), filledBefore ? "3" : "");
+        EXPECT_EQ(ticked(d), filledBefore ? 2 : -1);
+        d.EditFieldDeployX.setText("7");
+        d.RadioButtonDirection[8].setValue(true);
+        w().ListBoxInfTeams[0].removeAllRows();
+        Gui::clickButton(d.PushButtonSave);
+        EXPECT_FALSE(WindowTeamDeployEdit::exists() && WindowTeamDeployEdit::instance().visible());
+        EXPECT_EQ(t->DeployX, 3);
+        EXPECT_EQ(t->DeployY, 4);
+        EXPECT_EQ(t->DeployDirection, 2);
+        EXPECT_EQ(t->DeployMapFixing, MapNumber);
+        EXPECT_EQ(w().ListBoxInfTeams[0].rowCount(), 0);
+    }
 }
 
 TEST_F(WindowTeamDeployEditTest, DoubleClickInATeamListOpensThatTeamsOwnPosition) {

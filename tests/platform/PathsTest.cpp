@@ -22,13 +22,42 @@ TEST(Paths, VolumesComeFromTheVolumeRootsThenFromTheRootFolder) {
 TEST(Paths, UnnamablePathsGiveNoItem) {
     GameInstallation install;
     for (const char* p : {"", ":Data", "Zevor Combat::Data", "No Such Volume:x",
-                          "Zevor Combat:Missing:Teams", "Zevor Combat:..:x", "Zevor Combat:a/b"})
+                          "Zevor Combat:Missing:Teams", "Zevor Combat:..:x", "Zevor Combat:a/b:x"})
         EXPECT_EQ(FolderItem::fromPath(p), nullptr) << p;
     // A missing last component is an item that does not exist.
     FolderItemPtr missing = FolderItem::fromPath("Zevor Combat:Data:Data:Base:Teams");
     ASSERT_TRUE(missing);
     EXPECT_FALSE(missing->exists());
-    EXPECT_EQ(Paths::colonFromHost(install.root() + "/a:b", false), "");
+}
+
+// A ':' in a host name is a '/' in the colon form, and back: every name can be named.
+TEST(Paths, ColonsInHostNamesAreSlashesInColonPaths) {
+    GameInstallation install;
+    const std::string root = install.colon(install.root());
+    struct Case {
+        std::string host;
+        std::string colon;
+    } cases[] = {
+        {"/colon:test", "colon/test:"},
+        {"/a:b:c/d", "a/b/c:d:"},
+        {"/:lead/trail:", "/lead:trail/:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host);
+        GameInstallation::writeFile(install.root() + c.host + "/File:1", "x");
+        EXPECT_EQ(Paths::colonFromHost(install.root() + c.host, true), root + c.colon);
+        EXPECT_EQ(Paths::hostFromColon(root + c.colon), install.root() + c.host);
+        FolderItemPtr file = FolderItem::fromPath(root + c.colon + "File/1");
+        ASSERT_TRUE(file);
+        EXPECT_TRUE(isReadableFile(file));
+        EXPECT_EQ(file->name(), "File/1");
+        EXPECT_EQ(file->absolutePath(), root + c.colon + "File/1");
+        EXPECT_EQ(file->parent()->child("File/1")->hostPath(), file->hostPath());
+    }
+    // Volumes and their folders too.
+    GameInstallation::makeFolder(install.root() + "/volumes/Disc:2/Data");
+    EXPECT_EQ(Paths::colonFromHost(install.root() + "/volumes/Disc:2/Data", true), "Disc/2:Data:");
+    EXPECT_EQ(Paths::hostFromColon("disc/2:data"), install.root() + "/volumes/Disc:2/Data");
 }
 
 TEST(FolderItem, ChildrenByPositionNameAndVisibility) {

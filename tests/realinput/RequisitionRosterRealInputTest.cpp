@@ -28,12 +28,19 @@ TEST_F(RequisitionRosterRealInputTest, PointingAtARosterPlaceShowsItsTeamAndACli
     ASSERT_TRUE(RealInput::waitFor([&] { return roster(SideBlue, ReqTypeInfantry) == list({1}); }));
     EXPECT_EQ(w.StaticTextForcesName[1].text(), "");
 
-    // Over a description nothing answers: the panel keeps what it shows.
+    // A description answers neither the pointer coming in and going out nor a click: the panel
+    // keeps what it shows and the team stays. The pointer starts and ends over a button, which
+    // has nothing to do with the panel.
+    RealInput::moveTo(w.PushButtonRestore, 5, 5);
+    ASSERT_TRUE(RealInput::waitFor([&] { return w.StaticTextMouseOverName.text().empty(); }));
+    w.StaticTextMouseOverName.setText("kept");
     RealInput::moveTo(w.StaticTextForcesDesc[0], 5, 8);
     RealInput::settle();
-    w.ShowALittleHelpText();
-    w.StaticTextMouseOverName.setText("kept");
-    RealInput::moveTo(w.StaticTextForcesDesc[0], 20, 8);
+    EXPECT_EQ(w.StaticTextMouseOverName.text(), "kept");
+    RealInput::click();
+    RealInput::settle();
+    EXPECT_EQ(roster(SideBlue, ReqTypeInfantry), list({1}));
+    RealInput::moveTo(w.PushButtonRestore, 5, 5);
     RealInput::settle();
     EXPECT_EQ(w.StaticTextMouseOverName.text(), "kept");
 }

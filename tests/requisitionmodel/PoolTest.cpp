@@ -2,6 +2,7 @@
 #include "requisitionmodel/PoolColumns.h"
 #include "requisitionmodel/RequisitionFixture.h"
 #include "requisitionmodel/RequisitionTables.h"
+#include "support/GuiDriver.h"
 
 namespace {
 
@@ -165,6 +166,22 @@ TEST_F(PoolRowsTest, TeamRowsCarryNameValueNationalityClassAndIcon) {
         EXPECT_EQ(pool().rowPicture(r), t.LargeIcon);
     }
     EXPECT_EQ(pool().rowPicture(rowOf("4")), nullptr);
+}
+
+TEST_F(PoolRowsTest, HeadingPressesChangeNoOrder) {
+    toggle(" US", true);
+    const std::vector<std::string> shown = {" GE", " RU", " US", "4", "3", "0", "5", "1", "2"};
+    for (int32_t c = 0; c < pool().columnCount(); ++c) {
+        SCOPED_TRACE(c);
+        Gui::pressHeader(pool(), c);
+        Gui::pressHeader(pool(), c);
+        Gui::pressHeader(pool(), c);
+        EXPECT_EQ(column(PoolColumnClass), shown);
+    }
+    // Groups opened later still list their teams in ascending order of value.
+    toggle(" GE", true);
+    EXPECT_EQ(column(PoolColumnClass), (std::vector<std::string>{" GE", "7", "6", " RU", " US", "4",
+                                                                 "3", "0", "5", "1", "2"}));
 }
 
 TEST_F(PoolRowsTest, ExpandingClearsTheSelection) {

@@ -100,6 +100,21 @@ TEST_F(RosterTest, LoadTakesEachSidesTeamsIntoItsListsAndWarnsOfOverflow) {
     }
 }
 
+TEST_F(RosterTest, ALoadWithoutOverflowLeavesAnEarlierWarningShown) {
+    WindowRequisition& w = window();
+    BattlePtr cut = newBattle();
+    fill(*cut, SideBlue, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    w.InitMyTeams(cut, nullptr);
+    BattlePtr clean = newBattle();
+    fill(*clean, SideBlue, {1, 2});
+    w.InitMyTeams(clean, nullptr);
+    EXPECT_EQ(roster(SideBlue, ReqTypeInfantry), list({1}));
+    EXPECT_EQ(w.StaticTextMouseOverName.text(), "Warning:");
+    EXPECT_EQ(panelText(), BlueCut);
+    EXPECT_EQ(w.CanvasMouseOverIcon.backdrop(), AttentionIcon());
+    EXPECT_TRUE(w.CanvasMouseOverIcon.visible());
+}
+
 TEST_F(RosterTest, LoadKeepsAllSevenFieldsAndIgnoresSlotsFrom15On) {
     BattlePtr b = newBattle();
     *b->BattleTeams[SideRed][3] = FighterClass{2, 6, 4, 5, 3, 120, "held the bridge"};
@@ -134,6 +149,11 @@ TEST_F(RosterTest, NoBattleEmptiesTheRostersAndLeavesThePanel) {
 
 TEST_F(RosterTest, RequisitionFollowsTheSideRuleAndTheSlotLimits) {
     const std::string Msg0 = "You cannot assign Red Side teams to the Blue Side list of teams.";
+    const std::string Msg1 =
+        "You cannot assign Blue Side teams to the Red Side list of teams unless you have enabled "
+        "this special feature. Using such 'captured' units requires some special 'Both'-marked "
+        "deployment zones in the custom user battle. For 'AxOOB' files it is necessary to bound "
+        "such 'captured' teams to fixed deployment tiles.";
     const std::string InfantryLimit =
         "Only 9 Infantry teams are allowed. You must retire an Infantry team first (by clicking "
         "on it) to free a slot.";
@@ -151,7 +171,7 @@ TEST_F(RosterTest, RequisitionFollowsTheSideRuleAndTheSlotLimits) {
         {"own nation", {1}, {}, false, SideBlue, 1, list({1, 1}), list({}), ""},
         {"support into its own list", {1}, {}, false, SideBlue, 2, list({1}), list({2}), ""},
         {"Red nation on Blue", {}, {}, false, SideBlue, 3, list({}), list({}), Msg0},
-        {"Blue nation on Red", {}, {3}, false, SideRed, 1, list({3}), list({}), "@1"},
+        {"Blue nation on Red", {}, {3}, false, SideRed, 1, list({3}), list({}), Msg1},
         {"captured Blue nation on Red", {}, {3}, true, SideRed, 1, list({3, 1}), list({}), ""},
         {"neutral nation on Blue", {}, {}, false, SideBlue, 7, list({7}), list({}), ""},
         {"neutral nation on Red", {}, {}, false, SideRed, 7, list({7}), list({}), ""},
@@ -218,7 +238,7 @@ TEST_F(RosterTest, RequisitionFollowsTheSideRuleAndTheSlotLimits) {
             EXPECT_FALSE(w.CanvasMouseOverIcon.visible());
             continue;
         }
-        EXPECT_EQ(panelText(), c.message == "@1" ? w.myMsgText[1] : c.message);
+        EXPECT_EQ(panelText(), c.message);
         EXPECT_EQ(w.StaticTextMouseOverName.text(), "Message:");
         EXPECT_EQ(w.StaticTextMouseOverDesc.text(), "");
         EXPECT_EQ(w.CanvasMouseOverIcon.backdrop(), AttentionIcon());

@@ -138,24 +138,29 @@ TEST_F(RequisitionWindowTest, ResizingMovesTheListPanelAndButtons) {
 }
 
 TEST_F(RequisitionWindowTest, SideNamesAndLabelsMakeTheCaptionsAndRefusals) {
+    const std::string Unless =
+        " list of teams unless you have enabled this special feature. Using such 'captured' "
+        "units requires some special 'Both'-marked deployment zones in the custom user battle. "
+        "For 'AxOOB' files it is necessary to bound such 'captured' teams to fixed deployment "
+        "tiles.";
     struct Case {
         const char* blue;
         const char* red;
         bool nations; // entries 0 and 3 present
-        std::string tab0, tab1, check, refusal0, refusal1Start;
+        std::string tab0, tab1, check, refusal0, refusal1;
     };
     const std::vector<Case> cases = {
         {"Ignored", "Ignored", false, "Blue Side", "Red Side",
          "allow the 'Red Side' to have 'captured Blue Side' teams",
          "You cannot assign Axis teams to the Allied list of teams.",
-         "You cannot assign Allied teams to the Axis list of teams unless"},
+         "You cannot assign Allied teams to the Axis" + Unless},
         {"Allies", "Axis", true, "Allies", "Axis",
          "allow the 'Axis' to have 'captured Allies' teams",
          "You cannot assign Axis teams to the Allies list of teams.",
-         "You cannot assign Allies teams to the Axis list of teams unless"},
+         "You cannot assign Allies teams to the Axis" + Unless},
         {"", "", true, "", "", "allow the '' to have 'captured ' teams",
          "You cannot assign  teams to the  list of teams.",
-         "You cannot assign  teams to the  list of teams unless"},
+         "You cannot assign  teams to the " + Unless},
     };
     WindowRequisition& w = window();
     for (const Case& c : cases) {
@@ -172,7 +177,7 @@ TEST_F(RequisitionWindowTest, SideNamesAndLabelsMakeTheCaptionsAndRefusals) {
         EXPECT_EQ(w.TabPanelForces.caption(1), c.tab1);
         EXPECT_EQ(w.CheckBoxAxisAllowCaptured.caption(), c.check);
         EXPECT_EQ(w.myMsgText[0], c.refusal0);
-        EXPECT_EQ(w.myMsgText[1].rfind(c.refusal1Start, 0), 0u) << w.myMsgText[1];
+        EXPECT_EQ(w.myMsgText[1], c.refusal1);
         if (!c.nations) {
             EXPECT_EQ(w.myMsgText[1].size(), 302u);
         }

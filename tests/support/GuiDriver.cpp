@@ -19,6 +19,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -113,6 +114,41 @@ void doubleClick(Control& c, int x, int y) {
 void movePointer(Window& w, int x, int y) {
     QWidget* top = topLevelWidget(w);
     QTest::mouseMove(top, contentWidget(w)->mapTo(top, QPoint(x, y)));
+}
+
+namespace {
+// Notes each window when one of its widgets first gets an event: a window's form is built while
+// it is made, so its widgets get their first events before any window made after it exists.
+class WindowMaking : public QObject {
+  public:
+    std::vector<Window*> made;
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent*) override {
+        if (!receiver->isWidgetType())
+            return false;
+        Window* w = windowOfWidget(static_cast<QWidget*>(receiver)->window());
+        if (w && std::find(made.begin(), made.end(), w) == made.end())
+            made.push_back(w);
+        return false;
+    }
+};
+} // namespace
+
+std::vector<Window*> windowsMadeDuring(const std::function<void()>& steps) {
+    std::vector<Window*> before = allWindows();
+    WindowMaking making;
+    making.made = before;
+    qApp->installEventFilter(&making);
+    steps();
+    qApp->removeEventFilter(&making);
+    std::vector<Window*> living = allWindows();
+    std::vector<Window*> result;
+    for (Window* w : making.made)
+        if (std::find(before.begin(), before.end(), w) == before.end() &&
+            std::find(living.begin(), living.end(), w) != living.end())
+            result.push_back(w);
+    return result;
 }
 
 bool isOnTop(Control& c) {

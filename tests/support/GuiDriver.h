@@ -109,6 +109,8 @@ void shortcutCheck(Window& w, char letter);
 // Return or Escape typed into the window.
 void pressReturn(Window& w);
 void pressEscape(Window& w);
+// Runs the steps and gives the windows they made that still exist, in the order of their making.
+std::vector<Window*> windowsMadeDuring(const std::function<void()>& steps);
 // Writes the whole window as it is drawn into <build folder of the tests>/screenshots/<name>.png.
 std::string screenshot(Window& w, const std::string& name);
 
