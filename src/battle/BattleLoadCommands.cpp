@@ -123,13 +123,15 @@ void WindowRozuruRidiv::LoadMapByScenarioFile() {
     FolderItemPtr file = askForGameFile("Select a CC2 Scenario file", battlesFolder());
     if (!file)
         return;
-    myBattle->ReadFromFile(file);
+    // Read aside first: a file that holds no battle gives its messages and leaves the battle
+    // being edited, perhaps unsaved, as it was. A battle read replaces it in the same record,
+    // which the requisition window may hold.
+    BattleClass read;
+    read.ReadFromFile(file);
+    if (!read.AssociatedMap)
+        return;
+    *myBattle = read;
     TitleFromFile(file);
-    if (!myBattle->AssociatedMap) {
-        myBattle->AssociatedMap = std::make_shared<MapClass>();
-        myBattle->AssociatedMap->Name = "Map" + std::to_string(myBattle->CC2Map);
-        myBattle->AssociatedMap->GetMapDimensionsFromFile();
-    }
     refresh(*this);
 }
 

@@ -31,7 +31,8 @@ void WindowRozuruRidiv::CanvasOVMMouseDownAction(int32_t side, int32_t, int32_t)
 
     if (RadioButtonEditModeVL.value()) {
         int32_t slot = DetectVictoryLocation(myXDeploy, myYDeploy);
-        if (slot == -1) {
+        const bool placing = slot == -1;
+        if (placing) {
             slot = GetFirstFreeVL();
             if (slot == -1) {
                 host().messageBox("It is not possible to have more than " +
@@ -48,6 +49,8 @@ void WindowRozuruRidiv::CanvasOVMMouseDownAction(int32_t side, int32_t, int32_t)
         dialog.show();
         dialog.InitWithVLData(myBattle->VictoryLocation[static_cast<size_t>(slot)], slot,
                               slot == 0 && myBattle->BridgeBlowTime > 0);
+        if (placing)
+            dialog.TakeBackOnCancel();
     } else if (RadioButtonEditModeDeployment.value()) {
         if (side >= 0 && side <= MaxSides && myBattle->BattleDeploy[static_cast<size_t>(side)])
             myBattle->BattleDeploy[static_cast<size_t>(side)]->SetMesh(

@@ -33,10 +33,10 @@ void WindowRozuruRidiv::CanvasOVM_MouseDrag(int32_t side, int32_t x, int32_t y) 
     const int32_t px = x - myOVMLeft;
     const int32_t py = y - myOVMTop;
     DetectDeployCursorPosition(px, py);
-    // Only zones are painted by dragging: in the other modes every drag event would open the
-    // dialog again, or repeat the refusal of an eleventh location, while the button is down.
-    if (RadioButtonEditModeDeployment.value())
-        CanvasOVMMouseDownAction(side, px, py);
+    // Every mode acts on a drag, so a press beside the map dragged onto it acts where it gets
+    // to. A dialog or message opened here is modal and ends the press: no drag event follows
+    // to open it twice.
+    CanvasOVMMouseDownAction(side, px, py);
     CanvasOVMRePaint(side, px, py, false);
 }
 

@@ -19,9 +19,13 @@ int32_t rowOfValue(int32_t value) {
 WindowVLEdit::WindowVLEdit() {
     Layout();
     CreateControls();
+    // Only the slot that the opening click placed is given back: any other record, a slot of
+    // value 0 read from a file included, stays as the click found it.
     Zevor = [this] {
-        if (!stored_)
-            GiveBackUnusedSlot();
+        if (placedByClick_ && !stored_ && myGiveBackPointer) {
+            myGiveBackPointer->xDeploy = 0;
+            myGiveBackPointer->yDeploy = 0;
+        }
     };
 }
 
@@ -88,6 +92,7 @@ void WindowVLEdit::PushButtonSave_Action() {
 }
 
 void WindowVLEdit::InitWithVLData(const VictoryLocationPtr& record, int32_t index, bool blowable) {
+    placedByClick_ = false;
     myGiveBackPointer = record;
     myIndex = index;
     CheckBoxBlowable.setValue(blowable);
@@ -143,9 +148,6 @@ void WindowVLEdit::StoreBackVL() {
     main.ReArrangeVLsToListBox();
 }
 
-void WindowVLEdit::GiveBackUnusedSlot() {
-    if (myGiveBackPointer && myGiveBackPointer->Value == 0) {
-        myGiveBackPointer->xDeploy = 0;
-        myGiveBackPointer->yDeploy = 0;
-    }
+void WindowVLEdit::TakeBackOnCancel() {
+    placedByClick_ = true;
 }

@@ -34,14 +34,14 @@ class WindowVLEdit : public Window, public WindowInstance<WindowVLEdit> {
     void DeleteVL();
     void SaveVL();
     void StoreBackVL();
+    // The opening click placed this location in a free slot: closed without Set or Delete,
+    // the dialog frees that slot again.
+    void TakeBackOnCancel();
 
   private:
     void Layout();
     void CreateControls();
     void _CreateControls0();
-    // Closed without Set or Delete: a location placed by the opening click and never given
-    // a value frees its slot again.
-    void GiveBackUnusedSlot();
-
     bool stored_ = false;
+    bool placedByClick_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/MenuBarView.h"
 #include "platform/Application.h"
 #include "platform/ControlImpl.h"
+#include "platform/ScrollingMenu.h"
 #include "platform/WindowImpl.h"
 #include <QAction>
 #include <QCoreApplication>
@@ -98,6 +99,7 @@ QAction* MenuBarView::makeAction(const MenuItemPtr& item, bool topLevel) {
     QAction* action = nullptr;
     if (item->isMenu() || topLevel) {
         auto* menu = new QMenu(latin1(item->text()), menuBar_);
+        letMenuScroll(menu);
         action = menu->menuAction();
         if (topLevel)
             QObject::connect(menu, &QMenu::aboutToShow,

@@ -43,4 +43,9 @@ void end(Control& c) {
         holder = nullptr;
 }
 
+void endHeld() {
+    if (holder)
+        end(*holder);
+}
+
 } // namespace PressCapture

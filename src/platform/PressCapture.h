@@ -9,4 +9,6 @@ namespace PressCapture {
 void begin(Control& c);
 // The press of c is over: released, lost, or c goes away.
 void end(Control& c);
+// Whatever press is held is over: a modal box took its release.
+void endHeld();
 } // namespace PressCapture

@@ -2,9 +2,13 @@
 #include "platform/Paths.h"
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -42,6 +46,33 @@ QString startFolder(const FileDialogRequest& r) {
     return r.initialFolder ? QString::fromStdString(r.initialFolder->hostPath()) : QString();
 }
 
+// The prompt gets a line of its own above the dialog's rows, so that the "Look in:" row keeps
+// its folder box wide enough to read the folder's path.
+void addPromptLine(QFileDialog& dialog, const QString& prompt) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid)
+        return;
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rowSpan, columnSpan;
+    };
+    std::vector<Placed> placed;
+    int columns = 1;
+    while (grid->count() > 0) {
+        Placed p{};
+        grid->getItemPosition(0, &p.row, &p.column, &p.rowSpan, &p.columnSpan);
+        p.item = grid->takeAt(0);
+        columns = std::max(columns, p.column + p.columnSpan);
+        placed.push_back(p);
+    }
+    auto* line = new QLabel(prompt, &dialog);
+    line->setObjectName("promptLine");
+    line->setWordWrap(true);
+    grid->addWidget(line, 0, 0, 1, columns);
+    for (const Placed& p : placed)
+        grid->addItem(p.item, p.row + 1, p.column, p.rowSpan, p.columnSpan);
+}
+
 } // namespace
 
 void QtHost::messageBox(const std::string& text) {
@@ -59,9 +90,10 @@ bool QtHost::askYesNo(const std::string& text, bool defaultYes) {
 
 FolderItemPtr QtHost::fileDialog(const FileDialogRequest& r) {
     QFileDialog dialog(QApplication::activeWindow(), latin1(r.title), startFolder(r));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+    // Our own dialog on every desktop: a native one has no place for the prompt.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     if (!r.prompt.empty())
-        dialog.setLabelText(QFileDialog::LookIn, latin1(r.prompt));
+        addPromptLine(dialog, latin1(r.prompt));
     if (!r.actionButtonCaption.empty())
         dialog.setLabelText(QFileDialog::Accept, latin1(r.actionButtonCaption));
     switch (r.kind) {

@@ -1,10 +1,17 @@
 #include "platform/ScriptedHost.h"
+#include "platform/PressCapture.h"
+#include "platform/QtHost.h"
 
 void ScriptedHost::messageBox(const std::string& text) {
     messages.push_back(text);
+    if (showMessageBoxes)
+        QtHost(nullptr).messageBox(text);
+    else
+        PressCapture::endHeld();
 }
 
 bool ScriptedHost::askYesNo(const std::string& text, bool defaultYes) {
+    PressCapture::endHeld();
     questions.push_back({text, defaultYes});
     if (questionAnswers_.empty()) {
         if (onUnexpected)
@@ -17,6 +24,7 @@ bool ScriptedHost::askYesNo(const std::string& text, bool defaultYes) {
 }
 
 FolderItemPtr ScriptedHost::fileDialog(const FileDialogRequest& request) {
+    PressCapture::endHeld();
     dialogs.push_back(request);
     if (onFileDialog)
         onFileDialog(request);

@@ -7,7 +7,8 @@
 
 // A host for tests: records every message, question and dialog, and answers from queues.
 // A question or dialog with no queued answer is reported through onUnexpected and
-// answered No / cancelled, so a test never hangs on a modal box.
+// answered No / cancelled, so a test never hangs on a modal box. Like the modal box it stands
+// for, each one takes the release of a mouse press held meanwhile.
 class ScriptedHost : public Host {
   public:
     void messageBox(const std::string& text) override;
@@ -37,6 +38,9 @@ class ScriptedHost : public Host {
     std::function<void(const std::string&)> onUnexpected;
     // Runs as each file dialog opens, before it is answered (to look at the screen meanwhile).
     std::function<void(const FileDialogRequest&)> onFileDialog;
+    // Each message also opens the program's own modal box, for real-input tests that answer it
+    // on the screen; the box then takes the pointer as it does in use.
+    bool showMessageBoxes = false;
 
   private:
     std::deque<bool> questionAnswers_;

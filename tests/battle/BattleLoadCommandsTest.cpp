@@ -406,29 +406,43 @@ TEST_F(BattleLoadCommandsTest, ScenarioFileReplacesTheWholeBattle) {
     EXPECT_TRUE(messages().empty());
 }
 
-// A file that is no battle leaves a new battle on map 100, whose map file is asked for when the
-// maps folder lacks it.
-TEST_F(BattleLoadCommandsTest, ScenarioLoadOfAFileThatIsNoBattleGivesMap100) {
-    const std::string notes = game().root() + "/Notes";
-    GameInstallation::writeFile(notes, "shopping\rlist\r");
-    for (bool mapFilePresent : {true, false}) {
-        SCOPED_TRACE(mapFilePresent);
-        if (!mapFilePresent)
-            std::filesystem::remove(game().mapsHost() + "/Map100");
+// A file in neither battle format gives the reader's messages and nothing else: the battle
+// being edited, its map, the title and the form stay as they were, and no map file is asked for.
+TEST_F(BattleLoadCommandsTest, ScenarioLoadOfAFileInNeitherFormatKeepsTheBattle) {
+    const std::string invalid = "no valid CC2 battle/scenario file found.";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"empty", "", {"empty file found.", invalid}},
+        {"one line", "44\r", {"EOF after first line.", invalid}},
+        {"two lines of notes", "shopping\rlist\r", {invalid}},
+        {"a map line without number", "44\rMap\r", {invalid}},
+    };
+    std::filesystem::remove(game().mapsHost() + "/Map100");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = game().root() + "/Notes";
+        GameInstallation::writeFile(file, c.bytes);
         BattlePtr held = holdMarkedBattle();
-        chooseNext(notes);
-        if (!mapFilePresent)
-            scripted().answerFileDialog(nullptr);
+        const MapPtr map = std::make_shared<MapClass>();
+        held->AssociatedMap = map;
+        window().EditFieldBatDesc.setText("typed, not yet copied");
+        chooseNext(file);
+        const size_t dialogs = scripted().dialogs.size();
         window().LoadMapByScenarioFile();
-        EXPECT_EQ(messages(), std::vector<std::string>{"no valid CC2 battle/scenario file found."});
-        EXPECT_EQ(held->CC2Map, 100);
-        EXPECT_EQ(held->BattleTeams[0][0]->TeamClassID, -1);
-        ASSERT_TRUE(held->AssociatedMap);
-        EXPECT_EQ(held->AssociatedMap->Name, "Map100");
-        EXPECT_EQ(held->AssociatedMap->WidthDeploy, 20);
-        EXPECT_EQ(window().title(), game().colon(notes));
-        EXPECT_EQ(scripted().dialogs.back().title,
-                  mapFilePresent ? "Select a CC2 Scenario file" : "Select map File");
+        EXPECT_EQ(messages(), c.messages);
+        ASSERT_EQ(scripted().dialogs.size(), dialogs + 1);
+        EXPECT_EQ(scripted().dialogs.back().title, "Select a CC2 Scenario file");
+        EXPECT_EQ(window().myBattle, held);
+        EXPECT_EQ(held->Name, "Before");
+        EXPECT_EQ(held->CC2Map, 412);
+        EXPECT_EQ(held->BattleTeams[0][0]->TeamClassID, 33);
+        EXPECT_EQ(held->AssociatedMap, map);
+        EXPECT_EQ(window().title(), "shown title");
+        EXPECT_EQ(window().EditFieldBatDesc.text(), "typed, not yet copied");
     }
 }
 

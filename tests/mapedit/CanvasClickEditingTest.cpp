@@ -89,49 +89,104 @@ TEST_F(CanvasClickEditingTest, ClickOnALocationOpensItUnchangedPreferringOneInUs
     EXPECT_EQ(w().GetFirstFreeVL(), 1);
 }
 
-TEST_F(CanvasClickEditingTest, CancelledOrClosedPlacementGivesItsSlotBack) {
+// Cancel and the close box take back the cell that their own click gave a free slot, and
+// nothing else: a slot not in use that a file put at a cell of its own keeps that cell.
+TEST_F(CanvasClickEditingTest, CancelOrCloseBoxGivesBackOnlyTheSlotItsClickPlaced) {
     battleOn(20, 20);
     w().RadioButtonEditModeVL.setValue(true);
-    for (bool closeBox : {false, true}) {
-        clickCell(7, 9);
-        ASSERT_TRUE(vlDialogShown());
-        EXPECT_EQ(vl(0).xDeploy, 7);
-        WindowVLEdit& dialog = WindowVLEdit::instance();
-        Gui::typeText(dialog.EditFieldName, "Never");
-        if (closeBox)
-            Gui::closeBox(dialog);
-        else
-            Gui::clickButton(dialog.PushButtonCancel);
-        EXPECT_FALSE(vlDialogShown());
-        EXPECT_EQ(vl(0).Name, "None");
-        EXPECT_EQ(vl(0).xDeploy, 0);
-        EXPECT_EQ(vl(0).yDeploy, 0);
-        EXPECT_EQ(w().GetFirstFreeVL(), 0);
+    placeVL(0, "Ford", 7, 9, 0);
+    struct Case {
+        const char* what;
+        int32_t column, row, slot;
+        int32_t xAfter, yAfter;
+        std::string nameAfter;
+    };
+    const Case cases[] = {
+        {"a free slot placed by the click", 3, 4, 1, 0, 0, "None"},
+        {"a slot not in use, read at the clicked cell", 7, 9, 0, 7, 9, "Ford"},
+    };
+    for (const Case& c : cases) {
+        for (bool closeBox : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (closeBox ? ", close box" : ", Cancel"));
+            clickCell(c.column, c.row);
+            ASSERT_TRUE(vlDialogShown());
+            WindowVLEdit& dialog = WindowVLEdit::instance();
+            EXPECT_EQ(dialog.myIndex, c.slot);
+            EXPECT_EQ(vl(c.slot).xDeploy, c.column);
+            EXPECT_EQ(vl(c.slot).yDeploy, c.row);
+            Gui::typeText(dialog.EditFieldName, "Never");
+            if (closeBox)
+                Gui::closeBox(dialog);
+            else
+                Gui::clickButton(dialog.PushButtonCancel);
+            EXPECT_FALSE(vlDialogShown());
+            EXPECT_EQ(vl(c.slot).Name, c.nameAfter);
+            EXPECT_EQ(vl(c.slot).Value, 0);
+            EXPECT_EQ(vl(c.slot).xDeploy, c.xAfter);
+            EXPECT_EQ(vl(c.slot).yDeploy, c.yAfter);
+            EXPECT_EQ(vl(0).xDeploy, 7);
+            EXPECT_EQ(vl(0).yDeploy, 9);
+            EXPECT_EQ(w().GetFirstFreeVL(), 1);
+        }
     }
 }
 
-TEST_F(CanvasClickEditingTest, EleventhLocationIsRefusedOnceAPressAndDragsDoNotReopen) {
-    battleOn(20, 20);
-    w().RadioButtonEditModeVL.setValue(true);
-    fillAllLocations();
-    press(15, 15);
-    drag(16, 15);
-    drag(17, 15);
-    release(17, 15);
-    EXPECT_EQ(messages(), std::vector<std::string>{TooMany});
-    EXPECT_FALSE(vlDialogShown());
-    for (int32_t i = 0; i < MaxVictoryLocations; ++i)
-        EXPECT_EQ(vl(i).xDeploy, i);
-
-    // With room, a drag after the press that opened the dialog places nothing further.
-    vl(9).Init();
-    vl(8).Init();
-    press(15, 15);
-    drag(16, 15);
-    release(16, 15);
-    EXPECT_EQ(vl(8).xDeploy, 15);
-    EXPECT_EQ(vl(9).xDeploy, 0);
-    EXPECT_EQ(WindowVLEdit::instance().myIndex, 8);
+// A press beside the map dragged onto it acts at the first cell the drag reaches; a press on a
+// cell acts there. A dialog or message shown then is modal and ends the press, so the cells
+// dragged over next show nothing again.
+TEST_F(CanvasClickEditingTest, PressBesideTheMapDraggedOntoItActsAtTheFirstCellOnce) {
+    BattleClass& b = battleOn(20, 20);
+    b.BattleTeams[0][2]->TeamClassID = 5;
+    a().gTeams[5]->ShortName = "Rifles";
+    w().myTeamSide = 0;
+    w().myTeamNumber = 2;
+    struct Case {
+        const char* what;
+        RadioButton& mode;
+        bool full;
+    };
+    const Case cases[] = {{"a location placed", w().RadioButtonEditModeVL, false},
+                          {"the eleventh location refused", w().RadioButtonEditModeVL, true},
+                          {"a team placed", w().RadioButtonTeamDeployment, false}};
+    for (const Case& c : cases) {
+        for (bool beside : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (beside ? ", pressed beside the map" : ", on a cell"));
+            c.mode.setValue(true);
+            if (c.full)
+                fillAllLocations();
+            if (beside) {
+                Gui::mouseDown(canvas(), w().myOVMLeft - 2, cy(4));
+                EXPECT_EQ(w().myXDeploy, -1);
+                EXPECT_FALSE(vlDialogShown() || teamDialogShown());
+                drag(2, 4);
+            } else {
+                press(2, 4);
+            }
+            drag(3, 4);
+            drag(5, 4);
+            release(5, 4);
+            if (c.full) {
+                EXPECT_EQ(messages(), std::vector<std::string>{TooMany});
+                EXPECT_FALSE(vlDialogShown());
+                for (int32_t i = 0; i < MaxVictoryLocations; ++i)
+                    EXPECT_EQ(vl(i).xDeploy, i);
+            } else if (&c.mode == &w().RadioButtonEditModeVL) {
+                ASSERT_TRUE(vlDialogShown());
+                EXPECT_EQ(WindowVLEdit::instance().myIndex, 0);
+                EXPECT_EQ(vl(0).xDeploy, 2);
+                EXPECT_EQ(vl(0).yDeploy, 4);
+                EXPECT_EQ(vl(1).xDeploy, 0) << "no second slot placed";
+                Gui::clickButton(WindowVLEdit::instance().PushButtonCancel);
+            } else {
+                ASSERT_TRUE(teamDialogShown());
+                WindowTeamDeployEdit& dialog = WindowTeamDeployEdit::instance();
+                EXPECT_EQ(dialog.EditFieldDeployX.text(), "2");
+                EXPECT_EQ(dialog.EditFieldDeployY.text(), "4");
+                Gui::clickButton(dialog.PushButtonCancel);
+            }
+        }
+    }
 }
 
 TEST_F(CanvasClickEditingTest, DragPaintsZonesWithThePopupValueOnTheDraggedSidesMesh) {

@@ -1,9 +1,11 @@
 #include "battle/BattleClass.h"
 #include "mainwindow/WindowRozuruRidiv.h"
+#include "mapedit/WindowTeamDeployEdit.h"
 #include "mapedit/WindowVLEdit.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
 #include "support/RealInput.h"
+#include <functional>
 
 namespace {
 
@@ -92,6 +94,117 @@ TEST_F(MapCanvasRealInputTest, ClickPlacesALocationThroughItsDialog) {
     toCell(6, 4);
     ASSERT_TRUE(RealInput::waitFor([&] { return shown().helpTag() == "Mill"; }));
     Gui::screenshot(w(), "map-canvas-real-input");
+}
+
+// In each edit mode, a press beside the map dragged onto it and on across more cells: the mode
+// acts at the first cell reached. A dialog or the refusal of an eleventh location shown there is
+// modal and ends the press, so the cells dragged over next open nothing again, even when the
+// button is still held after the message box has been answered.
+TEST_F(MapCanvasRealInputTest, PressBesideTheMapDraggedAcrossCellsActsOnceInEachMode) {
+    a().InitGlobalCCProperties();
+    BattleClass& b = battleOn20By20();
+    b.BattleTeams[0][2]->TeamClassID = 5;
+    w().myTeamSide = 0;
+    w().myTeamNumber = 2;
+    const DeploymentMeshClass& mesh = *b.BattleDeploy[0];
+    auto vlDialog = [] { return WindowVLEdit::exists() && WindowVLEdit::instance().visible(); };
+    auto teamDialog = [] {
+        return WindowTeamDeployEdit::exists() && WindowTeamDeployEdit::instance().visible();
+    };
+    // Closing ends the dialog's instance: whether it is still shown is asked anew.
+    auto cancel = [](Window& dialog, PushButton& button, const std::function<bool()>& shown) {
+        RealInput::showExposed(dialog);
+        RealInput::moveTo(button, 5, 5);
+        RealInput::click();
+        return RealInput::waitFor([&] { return !shown(); });
+    };
+    enum Mode { Location, Refusal, Team, Zones };
+    struct Case {
+        const char* what;
+        Mode mode;
+        RadioButton& button;
+    };
+    const Case cases[] = {{"a location placed", Location, w().RadioButtonEditModeVL},
+                          {"the eleventh location refused", Refusal, w().RadioButtonEditModeVL},
+                          {"a team placed", Team, w().RadioButtonTeamDeployment},
+                          {"zones painted", Zones, w().RadioButtonEditModeDeployment}};
+    RealInput::showExposed(w());
+    w().PopupMenuEditDeployment.setListIndex(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.button.setValue(true);
+        if (c.mode == Refusal) {
+            for (int32_t i = 0; i < MaxVictoryLocations; ++i)
+                *b.VictoryLocation[static_cast<size_t>(i)] = {"VL", i, 10, 10};
+            // The program's own box, answered with the button still held; a second message
+            // would only be recorded, so that it cannot wait for an answer nobody gives.
+            scripted().showMessageBoxes = true;
+            RealInput::whileModal([this] {
+                toCell(3, 4);
+                RealInput::key("Return");
+                scripted().showMessageBoxes = false;
+            });
+        }
+        toCell(9, 9);
+        ASSERT_TRUE(cursorOn(9, 9));
+        RealInput::moveTo(shown(), w().myOVMLeft - 20, w().myOVMTop + 4 * 18 + 9);
+        ASSERT_TRUE(cursorOn(-1, -1));
+        RealInput::press();
+        RealInput::settle();
+        toCell(2, 4);
+        ASSERT_TRUE(RealInput::waitFor([&] {
+            switch (c.mode) {
+            case Location:
+                return vlDialog();
+            case Refusal:
+                return scripted().messages.size() == 1;
+            case Team:
+                return teamDialog();
+            case Zones:
+                return mesh.Mesh(2, 4) == 2;
+            }
+            return false;
+        }));
+        // Each further cell is reached on its own, as motion queued together comes as one.
+        for (int32_t column : {5, 6}) {
+            toCell(column, 4);
+            if (c.mode == Zones)
+                EXPECT_TRUE(RealInput::waitFor([&] { return mesh.Mesh(column, 4) == 2; }));
+            else
+                RealInput::settle();
+        }
+        RealInput::release();
+        RealInput::settle();
+        switch (c.mode) {
+        case Location: {
+            WindowVLEdit& dialog = WindowVLEdit::instance();
+            EXPECT_EQ(dialog.myIndex, 0);
+            EXPECT_EQ(vl(0).xDeploy, 2);
+            EXPECT_EQ(vl(0).yDeploy, 4);
+            EXPECT_EQ(vl(1).xDeploy, 0) << "no second location placed";
+            EXPECT_TRUE(cancel(dialog, dialog.PushButtonCancel, vlDialog));
+            break;
+        }
+        case Refusal:
+            EXPECT_EQ(messages().size(), 1u);
+            EXPECT_FALSE(vlDialog());
+            for (int32_t i = 0; i < MaxVictoryLocations; ++i)
+                EXPECT_EQ(vl(i).xDeploy, i);
+            break;
+        case Team: {
+            WindowTeamDeployEdit& dialog = WindowTeamDeployEdit::instance();
+            EXPECT_EQ(dialog.EditFieldDeployX.text(), "2");
+            EXPECT_EQ(dialog.EditFieldDeployY.text(), "4");
+            EXPECT_TRUE(cancel(dialog, dialog.PushButtonCancel, teamDialog));
+            break;
+        }
+        case Zones:
+            toCell(8, 4);
+            ASSERT_TRUE(cursorOn(8, 4));
+            EXPECT_EQ(mesh.Mesh(8, 4), 0) << "a hover after the release paints nothing";
+            break;
+        }
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,6 +83,11 @@ void release(int button) {
 
 void click(int button) {
     xdotool({"click", QString::number(button)});
+}
+
+void wheel(int notches) {
+    const char* button = notches > 0 ? "5" : "4";
+    xdotool({"click", "--repeat", QString::number(std::abs(notches)), "--delay", "1", button});
 }
 
 void key(const std::string& keys) {

@@ -37,6 +37,8 @@ void moveToScreen(int x, int y);
 void press(int button = 1);
 void release(int button = 1);
 void click(int button = 1);
+// Turns the mouse wheel by that many notches: towards the user (scrolling down) for positive.
+void wheel(int notches);
 // Keys in xdotool's notation: "Return", "Escape", "ctrl+s".
 void key(const std::string& keys);
 void type(const std::string& text);
