@@ -413,7 +413,7 @@ void ListBox::sort() {
     // Every row keeps its parent and its id: the view follows the new order in place.
     view_->model->beginReorder();
     rows_ = std::move(sorted);
-    links_.reordered(rowCount(), [this](int32_t i) { return rowAt(i).id; });
+    links_.permuted(order);
     view_->model->endReorder();
 }
 

@@ -19,6 +19,16 @@ void ListBoxLinks::removed(int32_t first, int32_t end) {
     treeValid_ = false;
 }
 
+void ListBoxLinks::permuted(std::span<const int32_t> order) {
+    // The ids keep their order, only the rows they name move.
+    std::vector<int32_t> placeOf(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        placeOf[static_cast<size_t>(order[i])] = static_cast<int32_t>(i);
+    for (auto& [id, row] : byId_)
+        row = placeOf[static_cast<size_t>(row)];
+    treeValid_ = false;
+}
+
 int32_t ListBoxLinks::rowOfId(uint64_t id) const {
     auto it = std::lower_bound(byId_.begin(), byId_.end(), std::make_pair(id, INT32_MIN));
     return it != byId_.end() && it->first == id ? it->second : -1;

@@ -18,6 +18,8 @@ class ListBoxLinks {
     void removed(int32_t first, int32_t end);
     // The rows were put in a new order or replaced; `idOf(i)` is the id of row i.
     template <class IdOf> void reordered(int32_t count, IdOf idOf);
+    // The same rows stand in a new order: row i is the one that stood at order[i].
+    void permuted(std::span<const int32_t> order);
     // The depths changed: the tree is made anew when next asked for.
     void depthsChanged() { treeValid_ = false; }
 

@@ -43,6 +43,15 @@ Picture& CellPictures::fresh(Use use, QSize size, const ListBox& list) {
 
 namespace ListBoxPainting {
 
+namespace {
+
+QString cutToRoom(const ListBoxTree& tree, int32_t row, int column, int room) {
+    return QFontMetrics(tree.font())
+        .elidedText(latin1(tree.list.cell(row, column)), Qt::ElideRight, room);
+}
+
+} // namespace
+
 TextPlace textPlace(const ListBoxTree& tree, int32_t row, int column, QSize cell) {
     const ListBox& list = tree.list;
     TextPlace place;
@@ -51,19 +60,16 @@ TextPlace textPlace(const ListBoxTree& tree, int32_t row, int column, QSize cell
     if (picture)
         left += picture->width() + 2;
     QFontMetrics metrics(tree.font());
-    int room = std::max(0, cell.width() - left - 2);
-    place.shown = metrics.elidedText(latin1(list.cell(row, column)), Qt::ElideRight, room);
-    int width = metrics.horizontalAdvance(place.shown);
-    switch (list.columnAlignment(column)) {
-    case TextAlign::Center:
-        place.x = left + (room - width) / 2;
-        break;
-    case TextAlign::Right:
-        place.x = left + room - width;
-        break;
-    default:
-        place.x = left;
-        break;
+    place.room = std::max(0, cell.width() - left - 2);
+    place.x = left;
+    // Only a text that is not left-aligned needs its shown width for its place; cutting a text
+    // to its room measures it, which a cell whose handler draws the text itself can do without.
+    const TextAlign align = list.columnAlignment(column);
+    if (align == TextAlign::Center || align == TextAlign::Right) {
+        place.shown = cutToRoom(tree, row, column, place.room);
+        place.cut = true;
+        int width = metrics.horizontalAdvance(place.shown);
+        place.x += align == TextAlign::Center ? (place.room - width) / 2 : place.room - width;
     }
     place.y = (cell.height() + metrics.ascent() - metrics.descent()) / 2;
     return place;
@@ -95,6 +101,8 @@ void paintCell(const ListBoxTree& tree, QPainter& p, const QRect& r, int32_t row
                         r.top() + (r.height() - picture->height()) / 2, drawableImage(*picture));
         p.setFont(tree.font());
         p.setPen(tree.palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        if (!place.cut)
+            place.shown = cutToRoom(tree, row, column, place.room);
         p.drawText(r.topLeft() + QPoint(place.x, place.y), place.shown);
     }
     p.drawImage(r.topLeft(), text.impl().image);

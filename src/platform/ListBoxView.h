@@ -140,7 +140,9 @@ namespace ListBoxPainting {
 struct TextPlace {
     int x = 0;
     int y = 0;
-    QString shown;
+    int room = 0;     // the width the cell leaves for the text
+    QString shown;    // the text cut to the room, once made
+    bool cut = false; // whether `shown` is made
 };
 TextPlace textPlace(const ListBoxTree& tree, int32_t row, int column, QSize cell);
 // Paints one cell at `r` of the painter; rows past the last one get their background only.
