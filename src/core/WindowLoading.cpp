@@ -46,7 +46,8 @@ void WindowLoading::announce(const std::string& text) {
 }
 
 void WindowLoading::MakeLoadings() {
-    announce("Loading:  CC2 files 'Teams' && 'TeamDesc'...");
+    // Labels show their text as it is: one "&" between the two file names.
+    announce("Loading:  CC2 files 'Teams' & 'TeamDesc'...");
     app().LoadCC2FileTeams();
     announce("Loading:  CC2 file 'Gadget0'...");
     app().LoadCC2GadgetFile(GameVersion, 0);

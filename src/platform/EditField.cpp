@@ -12,10 +12,15 @@ QLineEdit* edit(const Control& c) {
 EditField::EditField(Window& window, int32_t index) : Control(window, index) {
     auto* field = new QLineEdit;
     field->setValidator(new OneLineText(field));
-    QObject::connect(field, &QLineEdit::textChanged, [this] {
-        if (TextChange)
-            TextChange();
-    });
+    // A key whose character the field does not take leaves the text as it was: no change.
+    QObject::connect(field, &QLineEdit::textChanged,
+                     [this, last = QString()](const QString& text) mutable {
+                         if (text == last)
+                             return;
+                         last = text;
+                         if (TextChange)
+                             TextChange();
+                     });
     impl().widget = field;
     attach();
 }

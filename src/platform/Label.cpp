@@ -12,9 +12,7 @@ Label::Label(Window& window, int32_t index) : Control(window, index) {
 
 void Label::setText(const std::string& text) {
     text_ = text;
-    QString shown = latin1(text);
-    shown.replace("&&", "&");
-    widgetOf<QLabel>(*this)->setText(shown);
+    widgetOf<QLabel>(*this)->setText(latin1(text));
 }
 
 void Label::setAlignment(TextAlign align) {

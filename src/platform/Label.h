@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Control.h"
 
-// A static text. "&&" in its text shows as "&".
+// A static text, shown as it is: an "&" is no keyboard mnemonic, and "&&" shows as two.
 class Label : public Control {
   public:
     explicit Label(Window& window, int32_t index = -1);

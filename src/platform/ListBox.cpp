@@ -351,14 +351,15 @@ int32_t ListBox::listIndex() const {
 void ListBox::setListIndex(int32_t row) {
     if (row == listIndex())
         return;
-    auto* selection = view_->tree->selectionModel();
     if (!validRow(row)) {
-        selection->clearSelection();
+        view_->tree->selectionModel()->clearSelection();
         return;
     }
-    QModelIndex i = view_->model->indexOfRow(row);
-    selection->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    view_->tree->scrollTo(i);
+    view_->select(row);
+    // The user's typing stays in view: a row picked by code while a cell is edited may lie
+    // outside it.
+    if (!view_->tree->openEditor())
+        view_->tree->scrollTo(view_->model->indexOfRow(row));
 }
 
 // --- Order -----------------------------------------------------------------------------

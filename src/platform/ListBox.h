@@ -76,7 +76,8 @@ class ListBox : public Control {
     // a collapse handler keeps stay in the rows, hidden under their folder.
     void setExpanded(int32_t row, bool on);
 
-    // Single selection; -1 for none. Change follows every change of the selection.
+    // Single selection; -1 for none. Change follows every change of the selection. A row chosen
+    // here while the user edits a cell leaves the editor open with its text.
     int32_t listIndex() const;
     void setListIndex(int32_t row);
 

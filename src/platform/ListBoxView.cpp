@@ -332,16 +332,26 @@ void ListBoxTree::paintEvent(QPaintEvent* e) {
                                        row, c, false);
 }
 
-void ListBox::View::selectQuietly(int32_t row) {
-    tree->quiet = true;
+void ListBox::View::select(int32_t row) {
     auto* selection = tree->selectionModel();
+    // The open cell editor belongs to the current cell, and moving that commits and closes it:
+    // a row chosen by code is only selected, and the user's edit goes on.
+    const auto rows = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    bool editing = tree->openEditor();
     if (row < 0) {
         selection->clearSelection();
-        selection->clearCurrentIndex();
+        if (!editing)
+            selection->clearCurrentIndex();
+    } else if (editing) {
+        selection->select(model->indexOfRow(row), rows);
     } else {
-        selection->setCurrentIndex(model->indexOfRow(row),
-                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selection->setCurrentIndex(model->indexOfRow(row), rows);
     }
+}
+
+void ListBox::View::selectQuietly(int32_t row) {
+    tree->quiet = true;
+    select(row);
     tree->quiet = false;
 }
 

@@ -107,6 +107,8 @@ struct ListBox::View {
     ListBoxTree* tree = nullptr;   // the control's widget
     // Gives the view the expanded state of every folder row and the selection, quietly.
     void restore(const ListBox& list, int32_t selectedRow);
+    // Selects the row (-1 none) and leaves an open cell editor open.
+    void select(int32_t row);
     void selectQuietly(int32_t row);
 };
 

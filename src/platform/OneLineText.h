@@ -3,8 +3,10 @@
 #include <QValidator>
 
 // The game's files separate columns by TAB and lines by line ends, so a name pasted with one of
-// them would split across columns or lines of the saved file. Every control character typed or
-// pasted into a one-line field becomes a blank.
+// them would split across columns or lines of the saved file: every control character typed or
+// pasted into a one-line field becomes a blank. The files hold one byte per character, so a
+// character beyond that range (a euro sign, a Polish letter) is not taken at all: what a field
+// shows is what gets saved.
 class OneLineText : public QValidator {
   public:
     using QValidator::QValidator;

@@ -53,7 +53,7 @@ TEST_F(LoadingBoxTest, BoxIsExposedAndPaintedWithItsNewTextBeforeEachLoadStarts)
     Startup();
 
     std::vector<std::string> expected;
-    for (std::string text : {"Loading:  CC2 files 'Teams' && 'TeamDesc'...",
+    for (std::string text : {"Loading:  CC2 files 'Teams' & 'TeamDesc'...",
                              "Loading:  CC2 file 'Gadget0'...", "Loading:  CC2 file 'Batnames'..."})
         expected.push_back(text + " | " + text + " | exposed");
     EXPECT_EQ(atLoads, expected);

@@ -100,7 +100,7 @@ TEST_F(StartupTest, LoadingBoxNamesEachFileWhileItIsRead) {
     for (int i = 0; i < 3; ++i)
         scripted().answerFileDialog(nullptr);
     Startup();
-    const std::string teams = "Loading:  CC2 files 'Teams' && 'TeamDesc'...";
+    const std::string teams = "Loading:  CC2 files 'Teams' & 'TeamDesc'...";
     std::vector<std::pair<std::string, std::string>> expected = {
         {"Select the folder where 'CC2 - ABTF' is installed", ""},
         {"Select CC2 file 'Teams'", teams},

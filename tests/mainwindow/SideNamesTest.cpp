@@ -1,4 +1,5 @@
 #include "basedata/NationClass.h"
+#include "support/GuiDriver.h"
 #include "support/MainWindowTest.h"
 #include <vector>
 
@@ -11,10 +12,11 @@ class SideNamesTest : public MainWindowTest {
 
 using Texts = std::vector<std::string>;
 
+// As the window shows them.
 Texts sideTexts(WindowRozuruRidiv& w) {
-    return {w.TabPanelOVM.caption(0),        w.TabPanelOVM.caption(1),
-            w.StaticTextAlliedTeams.text(),  w.StaticTextAxisTeams.text(),
-            w.PopupMenuInitialsetup.list(0), w.PopupMenuInitialsetup.list(1)};
+    return {Gui::shownText(w.TabPanelOVM, 0),           Gui::shownText(w.TabPanelOVM, 1),
+            Gui::shownText(w.StaticTextAlliedTeams),    Gui::shownText(w.StaticTextAxisTeams),
+            Gui::shownText(w.PopupMenuInitialsetup, 0), Gui::shownText(w.PopupMenuInitialsetup, 1)};
 }
 
 TEST_F(SideNamesTest, SideNamesGoIntoTabsLabelsAndPopupRows) {
@@ -31,6 +33,10 @@ TEST_F(SideNamesTest, SideNamesGoIntoTabsLabelsAndPopupRows) {
          "Axis",
          {"Custom User Battle Setup / Allies Setup", "Axis Setup", "Allies Teams", "Axis Teams",
           "0 - Allies initial setup", "1 - Axis initial setup"}},
+        {"A&&B",
+         "Fish & Chips",
+         {"Custom User Battle Setup / A&&B Setup", "Fish & Chips Setup", "A&&B Teams",
+          "Fish & Chips Teams", "0 - A&&B initial setup", "1 - Fish & Chips initial setup"}},
         {"",
          "",
          {"Custom User Battle Setup /  Setup", " Setup", " Teams", " Teams", "0 -  initial setup",

@@ -13,6 +13,8 @@
 #include "support/GuiDriver.h"
 #include "support/RosterPlaceWindow.h"
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -128,6 +130,56 @@ TEST_F(ControlEventsTest, PastedTabsAndLineEndsBecomeBlanksInAField) {
     w.Field.setText("");
     Gui::pasteText(w.Field, "Hill\t70\r\nEast\x7f");
     EXPECT_EQ(w.Field.text(), "Hill 70  East ");
+}
+
+// A user's text, such as a side name, shows exactly as typed on every control: no "&" becomes a
+// keyboard mnemonic, and "&&" stays two.
+TEST_F(ControlEventsTest, EveryControlShowsAmpersandsAsTyped) {
+    FormWindow& w = FormWindow::instance();
+    Label& label = LateParentWindow::instance().Inside;
+    for (std::string text : {"A&&B Teams", "Fish & Chips", "&Teams&"}) {
+        label.setText(text);
+        w.Tabs.setCaptions({"One", text});
+        w.Popup.removeAllRows();
+        w.Popup.addRow(text);
+        w.Group.setCaption(text);
+        w.Check.setCaption(text);
+        w.RadioA.setCaption(text);
+        w.Button.setCaption(text);
+        const std::vector<std::string> shown = {
+            Gui::shownText(label),   Gui::shownText(w.Tabs, 1), Gui::shownText(w.Popup, 0),
+            Gui::shownText(w.Group), Gui::shownText(w.Check),   Gui::shownText(w.RadioA),
+            Gui::shownText(w.Button)};
+        EXPECT_EQ(shown, std::vector<std::string>(shown.size(), text));
+        EXPECT_EQ(label.text(), text);
+    }
+}
+
+// The battle files hold one byte per character (Latin-1 at the screen): other characters are
+// not taken, and the typing goes on where the user left it.
+TEST_F(ControlEventsTest, FieldTakesOnlyCharactersTheFilesCanHold) {
+    FormWindow& w = FormWindow::instance();
+    int changes = 0;
+    w.Field.TextChange = [&] { ++changes; };
+    for (Gui::Entry how : {Gui::Entry::Typed, Gui::Entry::Pasted}) {
+        const int label = static_cast<int>(how);
+        w.Field.setText("");
+        Gui::enterCharacters(w.Field, how, "Café €uro Łódź 😀");
+        EXPECT_EQ(w.Field.text(), "Caf\xe9 uro \xf3"
+                                  "d ")
+            << label;
+
+        w.Field.setText("AB");
+        Gui::placeCursor(w.Field, 1);
+        Gui::enterCharacters(w.Field, how, "€x€");
+        Gui::enterCharacters(w.Field, Gui::Entry::Typed, "!");
+        EXPECT_EQ(w.Field.text(), "Ax!B") << label;
+
+        changes = 0;
+        Gui::enterCharacters(w.Field, how, "€");
+        EXPECT_EQ(w.Field.text(), "Ax!B") << label;
+        EXPECT_EQ(changes, 0) << label << " nothing taken is no change";
+    }
 }
 
 // Forms rebuild a drop-down's rows and then choose a row again from code: only the choice

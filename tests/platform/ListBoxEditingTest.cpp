@@ -65,6 +65,54 @@ TEST_F(ListBoxTest, OpenEditorCommitsBeforeAnythingElseOfItsWindowIsHandled) {
     }
 }
 
+// A window's own redraws pick rows while the user types, as the map does under the pointer.
+TEST_F(ListBoxTest, RowChosenByCodeLeavesTheOpenCellEditorWithItsText) {
+    enum class Code { SelectOther, SelectNone, RemoveOther, RemoveSelected };
+    for (Code code :
+         {Code::SelectOther, Code::SelectNone, Code::RemoveOther, Code::RemoveSelected}) {
+        ListEditWindow& w = ListEditWindow::instance();
+        w.show();
+        w.List.addRow(std::vector<std::string>{"third", "3"});
+        std::vector<std::string> edits;
+        w.List.CellTextChange = [&](int32_t row, int32_t column) {
+            edits.push_back(std::to_string(row) + " " + std::to_string(column));
+        };
+        Gui::startCellEdit(w.List, 0, 0, "typed");
+        int32_t selected = -1;
+        switch (code) {
+        case Code::SelectOther:
+            w.List.setListIndex(2);
+            selected = 2;
+            break;
+        case Code::SelectNone:
+            w.List.setListIndex(-1);
+            break;
+        case Code::RemoveOther:
+            w.List.setListIndex(2);
+            w.List.removeRow(1);
+            selected = 1;
+            break;
+        case Code::RemoveSelected:
+            w.List.setListIndex(2);
+            w.List.removeRow(2);
+            break;
+        }
+        const int label = static_cast<int>(code);
+        EXPECT_EQ(Gui::editedCell(w.List), std::make_pair(0, 0)) << label;
+        EXPECT_EQ(Gui::cellEditorText(w.List), "typed") << label;
+        EXPECT_EQ(w.List.cell(0, 0), "old") << label;
+        EXPECT_EQ(w.List.listIndex(), selected) << label;
+        EXPECT_TRUE(edits.empty()) << label;
+
+        Gui::returnInCellEditor(w.List);
+        EXPECT_EQ(w.List.cell(0, 0), "typed") << label;
+        EXPECT_EQ(edits, std::vector<std::string>{"0 0"}) << label;
+        EXPECT_EQ(Gui::editedCell(w.List).first, -1) << label;
+        w.close();
+        Window::freeClosed();
+    }
+}
+
 TEST_F(ListBoxTest, ClickOnTheSelectedRowEditsUnlessADoubleClickFollows) {
     addRows({{"a", "1"}, {"b", "2"}});
     list().setColumnEditable(1, true);
@@ -143,6 +191,23 @@ TEST_F(ListBoxTest, TabInACellEditorMovesAlongTheRowToTheNextEditableCell) {
     Gui::tabInCellEditor(list());
     EXPECT_EQ(Gui::editedCell(list()), std::make_pair(-1, -1));
     EXPECT_EQ(changed, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}}));
+}
+
+TEST_F(ListBoxTest, CellEditorTakesOnlyCharactersTheFilesCanHold) {
+    ListWindow::instance().show();
+    addRows({{"a", "1"}});
+    list().setColumnEditable(0, true);
+    for (Gui::Entry how : {Gui::Entry::Typed, Gui::Entry::Pasted}) {
+        Gui::startCellEdit(list(), 0, 0, "");
+        Gui::enterCharactersInCellEditor(list(), how, "Café €uro Łódź");
+        EXPECT_EQ(Gui::cellEditorText(list()), "Caf\xe9 uro \xf3"
+                                               "d")
+            << static_cast<int>(how);
+        Gui::returnInCellEditor(list());
+        EXPECT_EQ(list().cell(0, 0), "Caf\xe9 uro \xf3"
+                                     "d")
+            << static_cast<int>(how);
+    }
 }
 
 TEST_F(ListBoxTest, PastedTabsAndLineEndsBecomeBlanksInACell) {

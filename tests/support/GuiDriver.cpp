@@ -10,7 +10,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -283,6 +285,45 @@ void pasteIntoCell(ListBox& list, int32_t row, int32_t column, const std::string
     QCoreApplication::processEvents();
 }
 
+std::string cellEditorText(ListBox& list) {
+    auto* editor = qobject_cast<QLineEdit*>(treeOf(list).openEditor());
+    return editor ? editor->text().toLatin1().toStdString() : std::string();
+}
+
+void returnInCellEditor(ListBox& list) {
+    QWidget* editor = treeOf(list).openEditor();
+    if (!editor)
+        return;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QCoreApplication::processEvents();
+}
+
+void enterCharacters(QLineEdit* field, Entry how, const std::string& utf8) {
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    if (how == Entry::Pasted) {
+        QApplication::clipboard()->setText(text);
+        field->paste();
+        return;
+    }
+    for (char32_t c : text.toUcs4()) {
+        QString key = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+void enterCharacters(Control& editField, Entry how, const std::string& utf8) {
+    enterCharacters(static_cast<QLineEdit*>(widgetOf(editField)), how, utf8);
+}
+
+void enterCharactersInCellEditor(ListBox& list, Entry how, const std::string& utf8) {
+    if (auto* editor = qobject_cast<QLineEdit*>(treeOf(list).openEditor()))
+        enterCharacters(editor, how, utf8);
+}
+
 void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text) {
     ListBoxTree& tree = treeOf(list);
     QModelIndex i = tree.model.indexOfRow(row, column);
@@ -314,6 +355,10 @@ void pasteText(Control& editField, const std::string& text) {
     static_cast<QLineEdit*>(widgetOf(editField))->paste();
 }
 
+void placeCursor(Control& editField, int position) {
+    static_cast<QLineEdit*>(widgetOf(editField))->setCursorPosition(position);
+}
+
 void focus(Control& c) {
     widgetOf(c)->setFocus(Qt::OtherFocusReason);
 }
@@ -327,6 +372,38 @@ int firstShownCharacter(Control& editField) {
     // The field scrolls its text when it is drawn.
     field->grab();
     return field->cursorPositionAt(field->contentsRect().topLeft() + QPoint(3, 3));
+}
+
+namespace {
+// Where Qt draws a caption with its mnemonic shown, "&&" is one "&" and a single "&" only marks
+// the character after it.
+QString withMnemonicsResolved(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size())
+            break;
+        shown += caption[i];
+    }
+    return shown;
+}
+} // namespace
+
+std::string shownText(Control& c, int32_t item) {
+    QWidget* w = widgetOf(c);
+    QString shown;
+    if (auto* label = qobject_cast<QLabel*>(w))
+        shown = label->textFormat() == Qt::PlainText && !label->buddy()
+                    ? label->text()
+                    : withMnemonicsResolved(label->text());
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        shown = withMnemonicsResolved(button->text());
+    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        shown = withMnemonicsResolved(group->title());
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        shown = combo->itemText(item);
+    else if (auto* tabs = w->findChild<QTabBar*>())
+        shown = withMnemonicsResolved(tabs->tabText(item));
+    return shown.toLatin1().toStdString();
 }
 
 void pickRow(Control& popupMenu, int32_t row) {

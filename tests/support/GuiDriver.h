@@ -68,17 +68,32 @@ bool rowShown(ListBox& list, int32_t row);
 void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text);
 // Opens the cell's editor, pastes the text from the clipboard into it and presses Return.
 void pasteIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text);
+// The text of the open cell editor, "" when none is open.
+std::string cellEditorText(ListBox& list);
+// Return typed into the open cell editor; the view commits the edit from the event loop.
+void returnInCellEditor(ListBox& list);
+
+// Characters of any script, given as UTF-8, entered at the cursor of a field or of the open cell
+// editor of a list: typed one key each, or pasted from the clipboard.
+enum class Entry { Typed, Pasted };
+void enterCharacters(Control& editField, Entry how, const std::string& utf8);
+void enterCharactersInCellEditor(ListBox& list, Entry how, const std::string& utf8);
 
 // Types at the end of the field's text, as after a click right of its last character.
 void typeText(Control& editField, const std::string& text);
 // Pastes the text from the clipboard into the field, at its cursor.
 void pasteText(Control& editField, const std::string& text);
+// Puts the field's text cursor before the character at that index.
+void placeCursor(Control& editField, int position);
 // Gives the control the keyboard focus of its window.
 void focus(Control& c);
 // Selects the whole text of a field, as a drag over it does.
 void selectAllText(Control& editField);
 // The index of the first character that the field shows at its left edge.
 int firstShownCharacter(Control& editField);
+// The text as the control draws it for the user: a label's text, the caption of a button, check
+// box, radio button or group, page `item`'s tab caption of a tab panel, row `item` of a drop-down.
+std::string shownText(Control& c, int32_t item = 0);
 void pickRow(Control& popupMenu, int32_t row);
 void clickButton(Control& button);
 void selectTab(Control& tabPanel, int32_t page);
