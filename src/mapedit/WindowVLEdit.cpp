@@ -40,6 +40,7 @@ void WindowVLEdit::Layout() {
     l.maxHeight = 32000;
     l.resizable = true;
     l.frame = WindowFrame::MovableModal;
+    l.placement = WindowPlacement::OverParent;
     l.visible = false;
     applyLayout(l);
 }

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPalette>
+#include <QScreen>
 #include <QThread>
 #include <QWindow>
 #include <algorithm>
@@ -68,6 +69,30 @@ void waitUntilExposed(QWidget* top) {
         if (!handle->isExposed())
             QThread::msleep(2);
     }
+}
+
+// Centres a dialog that has not been on screen yet over its parent, keeping its title bar on
+// the screen. Its frame is taken to be as thick as the parent's, drawn by the same window
+// manager (none at all on a bare display).
+void centreOver(QWidget* dialog, const QWidget* parent) {
+    QRect outer = parent->frameGeometry();
+    QRect inner = parent->geometry();
+    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    QSize size = dialog->size().grownBy(frame);
+    QPoint at(outer.x() + (outer.width() - size.width()) / 2,
+              outer.y() + (outer.height() - size.height()) / 2);
+    if (const QScreen* screen = parent->screen()) {
+        QRect room = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), room.left(),
+                           std::max(room.left(), room.x() + room.width() - size.width())));
+        at.setY(std::clamp(at.y(), room.top(),
+                           std::max(room.top(), room.y() + room.height() - size.height())));
+    }
+    // Moving places the frame that is known so far; before a window manager has framed the
+    // dialog none is, and the area inside the frame goes where the frame should.
+    QPoint known = dialog->geometry().topLeft() - dialog->frameGeometry().topLeft();
+    dialog->move(at + QPoint(frame.left(), frame.top()) - known);
 }
 
 } // namespace
@@ -160,7 +185,9 @@ void Window::applyLayout(const WindowLayout& layout) {
         flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint;
         break;
     case WindowFrame::MovableModal:
-        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        // Every window of this program with a title bar has the minimise and maximise boxes.
+        flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                Qt::WindowMinMaxButtonsHint;
         f->setWindowModality(Qt::ApplicationModal);
         break;
     case WindowFrame::PlainBox:
@@ -231,16 +258,78 @@ bool Window::visible() const {
 void Window::show() {
     if (closed_)
         return;
+    QWidget* f = impl_->frame;
+    if (layout_.frame == WindowFrame::MovableModal && !f->isVisible())
+        takeParent();
+    if (ownsAnOpenDialog()) {
+        comeBackUnderDialogs();
+        return;
+    }
     joinModalStack();
-    impl_->frame->show();
-    impl_->frame->raise();
-    impl_->frame->activateWindow();
+    f->show();
+    f->raise();
+    f->activateWindow();
     toFront(this);
 }
 
 void Window::hide() {
     impl_->frame->hide();
     leaveModalStack();
+}
+
+// A dialog belongs to the window it is opened from, the one in front: a window manager keeps it
+// above that window, and a dialog placed over its parent is centred over it, on the screen.
+void Window::takeParent() {
+    Window* parent = nullptr;
+    for (Window* w : windowOrder())
+        if (w != this && w->visible() && !w->isClosed() && !w->impl_->frame->isModal())
+            parent = w;
+    QWidget* f = impl_->frame;
+    impl_->parent = parent ? parent->impl_->frame : nullptr;
+    f->winId();
+    f->windowHandle()->setTransientParent(parent ? parent->impl_->frame->windowHandle() : nullptr);
+    if (!parent || layout_.placement != WindowPlacement::OverParent)
+        return;
+    centreOver(f, parent->impl_->frame);
+}
+
+bool Window::ownsAnOpenDialog() const {
+    if (impl_->frame->isModal())
+        return false;
+    for (Window* w : windowOrder())
+        if (w->impl_->parent == impl_->frame && w->visible() && w->impl_->frame->isModal())
+            return true;
+    return false;
+}
+
+// A window a dialog belongs to, shown while the dialog is open ("go back" to it from a window
+// shown over the dialog): it comes in front of the other windows, but the dialog stays above it
+// and keeps the input, so that it can be finished. The windows that were shown over the dialog
+// give the input back to it and stay open behind this window.
+void Window::comeBackUnderDialogs() {
+    std::vector<Window*> order = windowOrder();
+    for (Window* w : order)
+        if (w->impl_->overModal && w->visible()) {
+            // Shown again where it stood: a window manager would place it anew unless told
+            // that the program chose its place.
+            QWindow* handle = w->impl_->frame->windowHandle();
+            QPoint at = handle->position();
+            w->hide();
+            handle->setPosition(at);
+            w->impl_->frame->show();
+        }
+    impl_->frame->show();
+    impl_->frame->raise();
+    toFront(this);
+    Window* top = nullptr;
+    for (Window* w : order)
+        if (w->layout_.frame == WindowFrame::MovableModal && w->visible()) {
+            w->impl_->frame->raise();
+            toFront(w);
+            top = w;
+        }
+    if (top)
+        top->impl_->frame->activateWindow();
 }
 
 // A window shown while a modal dialog is open (the help that a dialog's Help button opens)

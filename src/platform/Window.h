@@ -18,6 +18,11 @@ enum class WindowFrame {
     PlainBox,     // no title bar and no window controls
 };
 
+enum class WindowPlacement {
+    Default,    // where the system puts it
+    OverParent, // centred over the window it is opened from
+};
+
 // What a window is made from.
 struct WindowLayout {
     std::string title;
@@ -29,6 +34,7 @@ struct WindowLayout {
     int32_t maxHeight = 32000;
     bool resizable = true;
     WindowFrame frame = WindowFrame::Document;
+    WindowPlacement placement = WindowPlacement::Default;
     bool hasBackColor = false;
     Color backColor = rgb(255, 255, 255);
     bool visible = true;
@@ -55,7 +61,11 @@ class Window {
     WindowFrame frame() const { return layout_.frame; }
 
     bool visible() const;
-    // Visible and in front of the other windows.
+    // Visible and in front of the other windows. A movable modal dialog belongs to the window in
+    // front when it is shown from hidden, and stays above it. While a dialog is open, a window
+    // shown goes above the dialog, so that it can be used and closed; but the window the dialog
+    // belongs to comes in front of the others under the dialog, which keeps the input, and the
+    // windows shown over the dialog stay open behind it.
     void show();
     void hide();
     // Raises Zevor once and ends the window; a second close does nothing. Closing cannot be
@@ -111,6 +121,9 @@ class Window {
     void userResized();
     void joinModalStack();
     void leaveModalStack();
+    void takeParent();
+    bool ownsAnOpenDialog() const;
+    void comeBackUnderDialogs();
     friend struct WindowEvents;
 
     std::unique_ptr<Impl> impl_;

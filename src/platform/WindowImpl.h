@@ -1,6 +1,7 @@
 #pragma once
 // Platform-internal: the Qt widgets behind a Window.
 #include "platform/Window.h"
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -31,7 +32,8 @@ struct Window::Impl {
     PushButton* defaultButton = nullptr;
     PushButton* cancelButton = nullptr;
     bool settingSize = false;
-    bool overModal = false; // made modal for as long as it is shown over a modal dialog
+    bool overModal = false;   // made modal for as long as it is shown over a modal dialog
+    QPointer<QWidget> parent; // a dialog's: the window it was opened from
 };
 
 // The visible window that was shown or activated last.

@@ -49,6 +49,8 @@ TEST_F(WindowTeamDeployEditTest, FormAsLaidOut) {
     EXPECT_EQ(d.width(), 383);
     EXPECT_EQ(d.height(), 392);
     EXPECT_EQ(d.frame(), WindowFrame::MovableModal);
+    Gui::FrameBoxes boxes = Gui::frameBoxes(d);
+    EXPECT_TRUE(boxes.close && boxes.minimise && boxes.maximise && boxes.resizable);
     EXPECT_FALSE(d.visible());
     EXPECT_EQ(d.StaticTextTeam.text(), "Team:");
     EXPECT_EQ(d.RadioButtonDirection[3].caption(), "bottom-right");

@@ -32,6 +32,8 @@ TEST_F(WindowVLEditTest, FormAsLaidOut) {
     EXPECT_EQ(d.width(), 345);
     EXPECT_EQ(d.height(), 130);
     EXPECT_EQ(d.frame(), WindowFrame::MovableModal);
+    Gui::FrameBoxes boxes = Gui::frameBoxes(d);
+    EXPECT_TRUE(boxes.close && boxes.minimise && boxes.maximise && boxes.resizable);
     EXPECT_FALSE(d.visible());
     EXPECT_EQ(d.PopupMenuValue.rowCount(), 3);
     EXPECT_EQ(d.PopupMenuValue.list(2), "Primary Target (40)");

@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -499,6 +500,29 @@ void typeShortcut(Window& w, char letter) {
         return;
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : top;
     QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::ControlModifier);
+}
+
+Box frameOnScreen(Window& w) {
+    QRect r = topLevelWidget(w)->frameGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+FrameBoxes frameBoxes(Window& w) {
+    QWidget* frame = topLevelWidget(w);
+    Qt::WindowFlags flags = frame->windowFlags();
+    return {flags.testFlag(Qt::WindowCloseButtonHint), flags.testFlag(Qt::WindowMinimizeButtonHint),
+            flags.testFlag(Qt::WindowMaximizeButtonHint),
+            frame->minimumSize() != frame->maximumSize()};
+}
+
+bool keptAbove(Window& w, Window& below) {
+    QWindow* handle = topLevelWidget(w)->windowHandle();
+    return handle && handle->transientParent() == topLevelWidget(below)->windowHandle();
+}
+
+bool takesInput(Window& w) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return !modal || modal == topLevelWidget(w);
 }
 
 void closeBox(Window& w) {

@@ -118,6 +118,18 @@ const void* actionHandle(Window& w, const MenuItem& item);
 // The window's menu bar is shown, at the top, above the content area and not covered by it.
 bool menuBarOnTop(Window& w);
 
+// Where the window stands on the screen, its frame included.
+Box frameOnScreen(Window& w);
+// The boxes in the window's title bar, and whether its size can be changed.
+struct FrameBoxes {
+    bool close = false, minimise = false, maximise = false, resizable = false;
+};
+FrameBoxes frameBoxes(Window& w);
+// Whether the window system is asked to keep the window above that one.
+bool keptAbove(Window& w, Window& below);
+// Whether the window takes the user's input: no modal window but itself is open.
+bool takesInput(Window& w);
+
 void closeBox(Window& w);
 // The shortcut check that precedes a key combination typed into the window (Ctrl+letter).
 void shortcutCheck(Window& w, char letter);

@@ -53,6 +53,40 @@ PicturePtr onScreen(Window& w) {
     return grabScreen(contentWidget(w));
 }
 
+double shownShare(Window& w, const std::vector<Window*>& others) {
+    QWidget* content = contentWidget(w);
+    QImage drawn = content->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage shown = grabScreen(content)->impl().image;
+    if (drawn.isNull() || drawn.size() != shown.size())
+        return 0;
+    struct Other {
+        QImage drawn;
+        QPoint offset;
+    };
+    std::vector<Other> around;
+    for (Window* o : others) {
+        QWidget* c = contentWidget(*o);
+        around.push_back({c->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                          content->mapToGlobal(QPoint(0, 0)) - c->mapToGlobal(QPoint(0, 0))});
+    }
+    qint64 counted = 0;
+    qint64 same = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            QRgb mine = drawn.pixel(x, y);
+            bool told = true;
+            for (const Other& o : around) {
+                QPoint there = QPoint(x, y) + o.offset;
+                told = told && (!o.drawn.valid(there) || o.drawn.pixel(there) != mine);
+            }
+            if (!told)
+                continue;
+            ++counted;
+            same += mine == shown.pixel(x, y);
+        }
+    return counted ? static_cast<double>(same) / static_cast<double>(counted) : 0;
+}
+
 void showExposed(Window& w) {
     w.show();
     QWidget* top = topLevelWidget(w);
@@ -83,6 +117,10 @@ void release(int button) {
 
 void click(int button) {
     xdotool({"click", QString::number(button)});
+}
+
+void doubleClick(int button) {
+    xdotool({"click", "--repeat", "2", "--delay", "60", QString::number(button)});
 }
 
 void wheel(int notches) {

@@ -4,6 +4,7 @@
 #include "platform/Window.h"
 #include <functional>
 #include <string>
+#include <vector>
 
 // Real X input, for the few tests whose behaviour depends on modality, pointer grabs, focus or
 // exposure; everything else is tested offscreen with GuiDriver.
@@ -37,6 +38,8 @@ void moveToScreen(int x, int y);
 void press(int button = 1);
 void release(int button = 1);
 void click(int button = 1);
+// Two clicks in quick succession: a double click.
+void doubleClick(int button = 1);
 // Turns the mouse wheel by that many notches: towards the user (scrolling down) for positive.
 void wheel(int notches);
 // Keys in xdotool's notation: "Return", "Escape", "ctrl+s".
@@ -51,6 +54,11 @@ void clickInOpenMenu(Window& w, const MenuItem& item);
 // What the X server shows of the control or the window's content, read back from the screen.
 PicturePtr onScreen(Control& c);
 PicturePtr onScreen(Window& w);
+// The share, 0 to 1, of the window's content area that the screen shows as the window draws
+// it: 1 for a window in front of the others, little for one behind another window. Given other
+// windows, only the points where each of them that lies there draws something else count: where
+// two draw the same, the screen cannot tell which of them is in front.
+double shownShare(Window& w, const std::vector<Window*>& others = {});
 
 // Handles events until done() is true; false after the timeout.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
