@@ -1,5 +1,6 @@
 // Reading and writing a full battle as a user battle file and as a battle folder (Scenario,
-// AlOOB, AxOOB), with a plain read of the same files as the reference figure.
+// AlOOB, AxOOB), with a plain read of the same files as the reference figure: those and the
+// map file that the readers read for the grid's size.
 #include "battle/BattleClass.h"
 #include "battle/UserBattleFile.h"
 #include "common/PlainRead.h"
@@ -63,12 +64,16 @@ struct Setup {
     }
 
     static std::string folderName(int32_t grid) { return "1231" + std::to_string(grid); }
+    // The map file that the readers read for the grid's size.
+    std::string mapFile(int32_t grid) const {
+        return game.mapsHost() + "/Map" + std::to_string(mapOf(grid));
+    }
     FolderItemPtr folder(int32_t grid) const {
         return FolderItem::fromHostPath(game.battlesHost() + "/" + folderName(grid));
     }
     std::vector<std::string> folderFiles(int32_t grid) const {
         const std::string host = game.battlesHost() + "/" + folderName(grid) + "/";
-        return {host + "Scenario", host + "AlOOB", host + "AxOOB"};
+        return {host + "Scenario", host + "AlOOB", host + "AxOOB", mapFile(grid)};
     }
 };
 
@@ -85,7 +90,7 @@ void plainRead(benchmark::State& state, const std::vector<std::string>& files) {
 }
 
 void BM_PlainReadUserBattleFile(benchmark::State& state) {
-    plainRead(state, {setup().userPath});
+    plainRead(state, {setup().userPath, setup().mapFile(20)});
 }
 
 void BM_PlainReadBattleFolderFiles(benchmark::State& state) {

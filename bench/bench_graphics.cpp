@@ -22,7 +22,8 @@ constexpr int64_t DecodedPictures = 4 + 4 + 151;
 // The largest overview map a battle can have.
 constexpr int32_t MapSide = 4096;
 constexpr int64_t MapBytes = 2 * MapSide * MapSide;
-constexpr int32_t GridSide = 800;
+// The canvas side of the largest grid: 160 mega-tiles of 2 pixels.
+constexpr int32_t GridSide = 320;
 
 GameInstallation& game() {
     static GameInstallation g;
@@ -87,16 +88,30 @@ void BM_GadgetArchivePlainRead(benchmark::State& state) {
 }
 BENCHMARK(BM_GadgetArchivePlainRead)->Unit(benchmark::kMicrosecond);
 
+// The whole picture made: every pixel decoded.
 void BM_OverviewMap(benchmark::State& state) {
     freshApp();
     const FolderItemPtr file = FolderItem::fromHostPath(mapPath());
     for (auto _ : state) {
         PicturePtr picture = app().LoadOVMGraphics(file, 2);
-        benchmark::DoNotOptimize(picture);
+        benchmark::DoNotOptimize(picture->constScanLine(0));
     }
     state.SetBytesProcessed(state.iterations() * MapBytes);
 }
 BENCHMARK(BM_OverviewMap)->Unit(benchmark::kMicrosecond);
+
+// What the main window does with it: the map loaded and scaled to the grid's size on the canvas.
+void BM_OverviewMapScaledToTheGrid(benchmark::State& state) {
+    freshApp();
+    const FolderItemPtr file = FolderItem::fromHostPath(mapPath());
+    for (auto _ : state) {
+        PicturePtr scaled =
+            app().CreateOVMfromPicture(app().LoadOVMGraphics(file, 2), GridSide, GridSide);
+        benchmark::DoNotOptimize(scaled->constScanLine(0));
+    }
+    state.SetBytesProcessed(state.iterations() * MapBytes);
+}
+BENCHMARK(BM_OverviewMapScaledToTheGrid)->Unit(benchmark::kMicrosecond);
 
 // The pixel rows alone: an open stream and a picture made beforehand.
 void BM_OverviewMapPixelRows(benchmark::State& state) {
@@ -141,6 +156,7 @@ BENCHMARK(BM_OverviewMapMemcpy)->Unit(benchmark::kMicrosecond);
 void BM_Resampling(benchmark::State& state) {
     freshApp();
     PicturePtr map = app().LoadOVMGraphics(FolderItem::fromHostPath(mapPath()), 2);
+    benchmark::DoNotOptimize(map->constScanLine(0));
     for (auto _ : state) {
         PicturePtr scaled = app().CreateOVMfromPicture(map, GridSide, GridSide);
         benchmark::DoNotOptimize(scaled);

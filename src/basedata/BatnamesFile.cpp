@@ -40,10 +40,10 @@ void App::LoadCC2FileBatnames() {
     FolderItemPtr file = BaseFileLookup::inBaseOrAskFor(*this, "Batnames");
     if (!file)
         return;
-    int32_t eol = gmDetermineEOL_Delimiter(file);
     std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
     if (!stream)
         return;
+    int32_t eol = gmDetermineEOL_Delimiter(*stream);
     gBatNames = nullptr;
 
     std::string skipWord;

@@ -26,10 +26,10 @@ bool teamNumberOf(App& a, const std::string& line, int32_t column, int32_t& numb
 }
 
 void readTeams(App& a, const FolderItemPtr& file) {
-    int32_t eol = a.gmDetermineEOL_Delimiter(file);
     std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
     if (!stream)
         return;
+    int32_t eol = a.gmDetermineEOL_Delimiter(*stream);
     a.gTeamsMax = 0;
     std::string line;
     while (!stream->eof() && !beginsWith(line, '&'))
@@ -62,10 +62,10 @@ void readTeams(App& a, const FolderItemPtr& file) {
 }
 
 void readTeamDesc(App& a, const FolderItemPtr& file) {
-    int32_t eol = a.gmDetermineEOL_Delimiter(file);
     std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
     if (!stream)
         return;
+    int32_t eol = a.gmDetermineEOL_Delimiter(*stream);
     std::string line;
     while (!stream->eof() && !beginsWith(line, '#')) {
         line = a.gmReadLine(*stream, eol);

@@ -11,10 +11,10 @@ void BattleClass::ReadFromFile(const FolderItemPtr& file) {
         return;
     Init();
     App& a = app();
-    int32_t eol = a.gmDetermineEOL_Delimiter(file);
     std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
     if (!stream)
         return;
+    int32_t eol = a.gmDetermineEOL_Delimiter(*stream);
     VersionID.clear();
 
     if (stream->eof()) {

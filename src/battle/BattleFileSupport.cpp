@@ -38,17 +38,19 @@ bool applyMapNumber(BattleClass& battle, const std::string& text) {
 
 // App::gmSpalte passes over one TAB before each column, so a line's columns are its TAB-separated
 // fields once a single leading TAB is dropped.
+// One pass over the line: the zone tables of the largest maps have 161 columns a row.
 Columns::Columns(const std::string& line) {
-    std::string_view rest(line);
-    if (!rest.empty() && rest.front() == '\t')
-        rest.remove_prefix(1);
-    while (true) {
-        size_t tab = rest.find('\t');
-        columns_.push_back(rest.substr(0, tab));
-        if (tab == std::string_view::npos)
-            break;
-        rest.remove_prefix(tab + 1);
-    }
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    if (p != end && *p == '\t')
+        ++p;
+    const char* start = p;
+    for (; p != end; ++p)
+        if (*p == '\t') {
+            columns_.emplace_back(start, static_cast<size_t>(p - start));
+            start = p + 1;
+        }
+    columns_.emplace_back(start, static_cast<size_t>(end - start));
 }
 
 std::string_view Columns::operator[](int32_t n) const {

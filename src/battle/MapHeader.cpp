@@ -8,10 +8,10 @@ namespace {
 // the users of the grid keep to the mesh.
 void readMapHeader(MapClass& map, const FolderItemPtr& file) {
     App& a = app();
-    int32_t eol = a.gmDetermineEOL_Delimiter(file);
     std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
     if (!stream)
         return;
+    int32_t eol = a.gmDetermineEOL_Delimiter(*stream);
     auto nextOrZero = [&] { return stream->eof() ? std::string("0") : a.gmReadLine(*stream, eol); };
     auto size = [&] { return Text::toInt32(a.gmWort(nextOrZero(), 1)) / 3; };
     std::string line1 = stream->eof() ? std::string() : a.gmReadLine(*stream, eol);

@@ -89,10 +89,10 @@ void BattleClass::ReadFromOOBFile(const FolderItemPtr& file, int32_t side) {
         slot->Init();
     }
     App& a = app();
-    int32_t eol = a.gmDetermineEOL_Delimiter(file);
     std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
     if (!stream)
         return;
+    int32_t eol = a.gmDetermineEOL_Delimiter(*stream);
     auto next = [&] { return a.gmReadLine(*stream, eol); };
     VersionID.clear();
     if (stream->eof()) {

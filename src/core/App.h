@@ -70,6 +70,8 @@ class App {
     std::string gmReadLine(BinaryStream& stream, int32_t eol);
     void gmWriteLine(BinaryStream& stream, int32_t eol, const std::string& text);
     int32_t gmDetermineEOL_Delimiter(const FolderItemPtr& file);
+    // The same for an open stream, from its start; the stream is left at its start.
+    int32_t gmDetermineEOL_Delimiter(BinaryStream& stream);
     std::string gmColorToHexString(Color c);
     Color gmHexStringToColor(const std::string& text);
     std::string gmGetFileNameFromPath(const std::string& path);

@@ -17,11 +17,19 @@ int32_t App::gmDetermineEOL_Delimiter(const FolderItemPtr& file) {
     std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
     if (!stream)
         return EOL_UNKNOWN;
+    const int32_t result = gmDetermineEOL_Delimiter(*stream);
+    stream->close();
+    return result;
+}
+
+// The readers tell the line ends from the stream they then read, which already holds the
+// file's first bytes: a second opening of the file would cost more than reading it.
+int32_t App::gmDetermineEOL_Delimiter(BinaryStream& stream) {
     bool sawCR = false;
     bool sawLF = false;
     int32_t result = EOL_UNKNOWN;
-    while (!stream->eof()) {
-        char c = static_cast<char>(stream->readByte());
+    while (!stream.eof()) {
+        char c = static_cast<char>(stream.readByte());
         if (c == CR) {
             sawCR = true;
         } else if (c == LF) {
@@ -31,27 +39,23 @@ int32_t App::gmDetermineEOL_Delimiter(const FolderItemPtr& file) {
             break;
         }
     }
-    stream->close();
+    stream.setPosition(0);
     return result;
 }
 
+// The line ends at the byte that ends this file's lines; the other line-end byte is dropped
+// wherever it stands, and with no known line end both are.
 std::string App::gmReadLine(BinaryStream& stream, int32_t eol) {
-    std::string line;
-    while (!stream.eof()) {
-        char c = static_cast<char>(stream.readByte());
-        if (c == LF) {
-            if (eol == EOL_LF || eol == EOL_CRLF)
-                break;
-            continue;
-        }
-        if (c == CR) {
-            if (eol == EOL_CR)
-                break;
-            continue;
-        }
-        if (line.size() < static_cast<size_t>(MaxLineLength))
-            line += c;
+    int delimiter = -1;
+    std::string_view dropped = "\r\n";
+    if (eol == EOL_CR) {
+        delimiter = CR;
+        dropped = "\n";
+    } else if (eol == EOL_LF || eol == EOL_CRLF) {
+        delimiter = LF;
+        dropped = "\r";
     }
+    std::string line = stream.readUntil(delimiter, dropped, static_cast<size_t>(MaxLineLength));
     return gEliminateEmptyInputColumns ? gmEliminateEmptyColumns(line) : line;
 }
 
@@ -97,21 +101,22 @@ std::string App::gmSpalte(const std::string& text, int32_t n) {
     return column;
 }
 
+// One pass: a TAB goes out only between two columns that hold something.
 std::string App::gmEliminateEmptyColumns(const std::string& text) {
     if (text.find(TAB) == std::string::npos)
         return text;
     std::string out;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(TAB, start);
-        if (end == std::string::npos)
-            end = text.size();
-        if (end > start) {
-            if (!out.empty())
-                out += TAB;
-            out.append(text, start, end - start);
+    out.reserve(text.size());
+    bool tabPending = false;
+    for (char c : text) {
+        if (c == TAB) {
+            tabPending = !out.empty();
+            continue;
         }
-        start = end + 1;
+        if (tabPending)
+            out += TAB;
+        tabPending = false;
+        out += c;
     }
     return out;
 }

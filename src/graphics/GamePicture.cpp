@@ -8,8 +8,12 @@
 
 namespace GamePicture {
 
+bool fits(int32_t width, int32_t height) {
+    return width >= 1 && height >= 1 && width <= MaxPictureSide && height <= MaxPictureSide;
+}
+
 PicturePtr create(int32_t width, int32_t height, int32_t depth) {
-    if (width < 1 || height < 1 || width > MaxPictureSide || height > MaxPictureSide)
+    if (!fits(width, height))
         return nullptr;
     auto picture = std::make_shared<Picture>(width, height, depth);
     // The platform gives an empty image when memory runs out.

@@ -4,6 +4,9 @@
 
 namespace GamePicture {
 
+// Whether a picture of that size can be made: each side from 1 to MaxPictureSide.
+bool fits(int32_t width, int32_t height);
+
 // A new blank picture, or none when the size is below 1 or beyond MaxPictureSide, or when the
 // platform cannot make it.
 PicturePtr create(int32_t width, int32_t height, int32_t depth);

@@ -1,6 +1,7 @@
 #include "core/App.h"
 #include "graphics/GamePicture.h"
 #include "graphics/GraphicsConstants.h"
+#include "graphics/OVMapRows.h"
 #include "platform/Host.h"
 #include <algorithm>
 
@@ -9,10 +10,10 @@ namespace {
 // Rows are fetched in runs of about this many bytes: few stream calls, little memory.
 constexpr int64_t ChunkBytes = 64 * 1024;
 
-PicturePtr readOVM(App& a, BinaryStream& stream, const std::string& name, int32_t gameVersion) {
+PicturePtr readOVM(App& a, BinaryStream& stream, const FolderItemPtr& file, int32_t gameVersion) {
     stream.setLittleEndian(gameVersion > GadgetVersionCC2);
     if (stream.eof()) {
-        host().messageBox("empty file: " + name);
+        host().messageBox("empty file: " + file->name());
         return nullptr;
     }
     std::string mark = stream.read(4);
@@ -28,8 +29,17 @@ PicturePtr readOVM(App& a, BinaryStream& stream, const std::string& name, int32_
     }
     const int32_t width = fields[1];
     const int32_t height = fields[2];
-    // A file too short for its pixels still gives its picture, blank: the size limit of the
-    // picture, not the file's length, bounds the memory.
+    if (!GamePicture::fits(width, height)) {
+        host().messageBox("memory overflow when creating picture.");
+        return nullptr;
+    }
+    // A file with every pixel gives a picture whose rows are decoded when they are needed.
+    if (OVMHeaderSize + 2 * int64_t{width} * height <= stream.length())
+        return Picture::deferred(
+            width, height, a.gInternalColorDepth,
+            std::make_unique<OVMapRows>(file, stream.littleEndian(), width, height));
+    // A file too short for its pixels still gives its picture, blank, after the reader has
+    // said so: the size limit of the picture, not the file's length, bounds the memory.
     PicturePtr picture = GamePicture::create(width, height, a.gInternalColorDepth);
     if (!picture) {
         host().messageBox("memory overflow when creating picture.");
@@ -48,7 +58,7 @@ PicturePtr App::LoadOVMGraphics(const FolderItemPtr& file, int32_t gameVersion) 
     host().setBusyCursor(true);
     PicturePtr picture;
     if (auto stream = BinaryStream::open(*file)) {
-        picture = readOVM(*this, *stream, file->name(), gameVersion);
+        picture = readOVM(*this, *stream, file, gameVersion);
         stream->close();
     }
     host().setBusyCursor(false);

@@ -16,13 +16,17 @@ PicturePtr App::CreateOVMfromPicture(const PicturePtr& source, int32_t width, in
     std::vector<int32_t> sourceColumn(static_cast<size_t>(width));
     for (int32_t x = 0; x < width; ++x)
         sourceColumn[static_cast<size_t>(x)] = static_cast<int32_t>(x * sourceWidth / width);
-    for (int32_t y = 0; y < height; ++y) {
-        const int32_t sy = static_cast<int32_t>(y * sourceHeight / height);
-        const uint32_t* from = source->constScanLine(sy);
-        uint32_t* to = picture->scanLine(y);
+    // The source rows in the order the new rows take them: a source whose pixels are not made
+    // yet decodes only these.
+    std::vector<int32_t> sourceRow(static_cast<size_t>(height));
+    for (int32_t y = 0; y < height; ++y)
+        sourceRow[static_cast<size_t>(y)] = static_cast<int32_t>(y * sourceHeight / height);
+    int32_t y = 0;
+    source->readRows(sourceRow, [&](int32_t, const uint32_t* from) {
+        uint32_t* to = picture->scanLine(y++);
         for (int32_t x = 0; x < width; ++x)
             to[x] = 0xff000000u | from[sourceColumn[static_cast<size_t>(x)]];
-    }
+    });
     host().setBusyCursor(false);
     return picture;
 }

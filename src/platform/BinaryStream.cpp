@@ -1,15 +1,23 @@
 #include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
-#include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr int64_t BufferSize = 64 * 1024;
-}
+// Reads of at least this many bytes that the window does not hold skip the window.
+constexpr int64_t DirectReadSize = 4 * 1024;
+} // namespace
 
 struct BinaryStream::Impl {
-    std::unique_ptr<QFile> reader;
+    // Reading goes straight to the system: a small game file then costs what a plain read of
+    // it costs (open, its size, one read, close).
+    int reader = -1;
     std::unique_ptr<QSaveFile> writer;
     int64_t length = 0;
     // Reading: a window of the file starting at bufferStart.
@@ -26,16 +34,22 @@ BinaryStream::~BinaryStream() {
     // A stream dropped without close() must not replace the target with a partial file.
     if (impl_->writer && !impl_->closed)
         impl_->writer->cancelWriting();
+    if (impl_->reader >= 0 && !impl_->closed)
+        ::close(impl_->reader);
 }
 
 std::unique_ptr<BinaryStream> BinaryStream::open(const FolderItem& file) {
-    if (!file.exists() || file.isFolder())
+    const int fd = ::open(file.hostPath().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return nullptr;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
     auto impl = std::make_unique<Impl>();
-    impl->reader = std::make_unique<QFile>(QString::fromStdString(file.hostPath()));
-    if (!impl->reader->open(QIODevice::ReadOnly))
-        return nullptr;
-    impl->length = impl->reader->size();
+    impl->reader = fd;
+    impl->length = status.st_size;
     return std::unique_ptr<BinaryStream>(new BinaryStream(std::move(impl)));
 }
 
@@ -58,15 +72,13 @@ bool BinaryStream::isWriting() const {
 
 bool BinaryStream::fill() {
     Impl& s = *impl_;
-    if (!s.reader || s.closed)
+    if (s.reader < 0 || s.closed)
         return false;
     int64_t pos = s.bufferStart + s.bufferPos;
     if (pos >= s.length)
         return false;
-    if (!s.reader->seek(pos))
-        return false;
     s.buffer.resize(static_cast<size_t>(std::min(BufferSize, s.length - pos)));
-    int64_t got = s.reader->read(s.buffer.data(), static_cast<qint64>(s.buffer.size()));
+    int64_t got = readAt(pos, s.buffer.data(), static_cast<int64_t>(s.buffer.size()));
     if (got <= 0) {
         s.buffer.clear();
         s.length = pos; // the file shrank or failed: treat what we have as its end
@@ -80,9 +92,11 @@ bool BinaryStream::fill() {
 
 std::string BinaryStream::read(int64_t n) {
     std::string out;
-    if (n <= 0 || !impl_->reader)
+    if (n <= 0 || impl_->reader < 0)
         return out;
     n = std::min(n, std::max<int64_t>(0, length() - position()));
+    if (n >= DirectReadSize && impl_->bufferPos >= static_cast<int64_t>(impl_->buffer.size()))
+        return readDirect(n);
     out.reserve(static_cast<size_t>(n));
     while (static_cast<int64_t>(out.size()) < n) {
         Impl& s = *impl_;
@@ -92,6 +106,71 @@ std::string BinaryStream::read(int64_t n) {
                                          static_cast<int64_t>(s.buffer.size()) - s.bufferPos);
         out.append(s.buffer, static_cast<size_t>(s.bufferPos), static_cast<size_t>(take));
         s.bufferPos += take;
+    }
+    return out;
+}
+
+// Bytes read once (pixel rows, picture blocks) go straight from the file into the result, and
+// only those asked for: a row here and there of a large picture reads no window around it.
+std::string BinaryStream::readDirect(int64_t n) {
+    Impl& s = *impl_;
+    std::string out;
+    const int64_t pos = position();
+    if (s.closed)
+        return out;
+    out.resize(static_cast<size_t>(n));
+    const int64_t got = std::max<int64_t>(0, readAt(pos, out.data(), n));
+    if (got < n) {
+        out.resize(static_cast<size_t>(got));
+        s.length = pos + got; // the file shrank or failed: treat what we have as its end
+    }
+    s.buffer.clear();
+    s.bufferStart = pos + got;
+    s.bufferPos = 0;
+    return out;
+}
+
+// Up to n bytes from the file at pos, fewer at its end; -1 when reading fails.
+int64_t BinaryStream::readAt(int64_t pos, char* to, int64_t n) {
+    int64_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(impl_->reader, to + got, static_cast<size_t>(n - got),
+                                  static_cast<off_t>(pos + got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return got > 0 ? got : -1;
+        if (r == 0)
+            break;
+        got += r;
+    }
+    return got;
+}
+
+std::string BinaryStream::readUntil(int delimiter, std::string_view dropped, size_t keep) {
+    std::string out;
+    Impl& s = *impl_;
+    while (s.bufferPos < static_cast<int64_t>(s.buffer.size()) || fill()) {
+        const char* begin = s.buffer.data() + s.bufferPos;
+        const size_t available = s.buffer.size() - static_cast<size_t>(s.bufferPos);
+        const void* found = delimiter < 0 ? nullptr : std::memchr(begin, delimiter, available);
+        const size_t run =
+            found ? static_cast<size_t>(static_cast<const char*>(found) - begin) : available;
+        if (out.size() < keep) {
+            const size_t from = out.size();
+            out.append(begin, run);
+            out.erase(
+                std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                               [&](char c) { return dropped.find(c) != std::string_view::npos; }),
+                out.end());
+            if (out.size() > keep)
+                out.resize(keep);
+        }
+        s.bufferPos += static_cast<int64_t>(run);
+        if (found) {
+            ++s.bufferPos;
+            break;
+        }
     }
     return out;
 }
@@ -143,7 +222,7 @@ int64_t BinaryStream::position() const {
 
 void BinaryStream::setPosition(int64_t position) {
     Impl& s = *impl_;
-    if (!s.reader)
+    if (s.reader < 0)
         return;
     position = std::clamp<int64_t>(position, 0, s.length);
     if (position >= s.bufferStart &&
@@ -169,8 +248,8 @@ bool BinaryStream::close() {
     if (s.closed)
         return !s.failed;
     s.closed = true;
-    if (s.reader) {
-        s.reader->close();
+    if (s.reader >= 0) {
+        ::close(s.reader);
         return true;
     }
     // Bytes still in the device's buffer go out here; a failure at this point would not stop

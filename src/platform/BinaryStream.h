@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class FolderItem;
 
@@ -33,6 +34,11 @@ class BinaryStream {
     uint32_t readUInt32();
     int32_t readInt32();
 
+    // Reads through the next delimiter byte (to the end with a delimiter below 0) and gives the
+    // bytes before it, less every byte of `dropped`, at most `keep` of them; the rest of the
+    // run is read and left.
+    std::string readUntil(int delimiter, std::string_view dropped, size_t keep);
+
     void write(const std::string& bytes);
 
     int64_t position() const;
@@ -48,6 +54,8 @@ class BinaryStream {
     struct Impl;
     explicit BinaryStream(std::unique_ptr<Impl> impl);
     bool fill();
+    std::string readDirect(int64_t n);
+    int64_t readAt(int64_t pos, char* to, int64_t n);
     std::unique_ptr<Impl> impl_;
     bool littleEndian_ = false;
 };

@@ -161,6 +161,12 @@ bool FolderItem::deleteItem() {
     return true;
 }
 
+// One look at the item, not one per question: readers ask this before every file they open.
 bool isReadableFile(const FolderItemPtr& item) {
-    return item && item->exists() && !item->isFolder() && item->isReadable();
+    if (!item)
+        return false;
+    std::error_code ec;
+    const fs::file_status status = fs::status(item->hostPath(), ec);
+    return fs::exists(status) && !fs::is_directory(status) &&
+           ::access(item->hostPath().c_str(), R_OK) == 0;
 }

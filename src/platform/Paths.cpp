@@ -118,6 +118,16 @@ std::string hostFromColon(const std::string& colonPath) {
             return {};
         current = found;
     }
+    // Where the whole path exists as written, the walk below would find just that, one name at
+    // a time; one look at the whole path spares a look at every folder on the way.
+    if (parts.size() > 1) {
+        fs::path exact = current;
+        for (size_t i = 1; i < parts.size(); ++i)
+            exact /= parts[i];
+        std::error_code ec;
+        if (fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec)
+            return exact.string();
+    }
     for (size_t i = 1; i < parts.size(); ++i) {
         fs::path found = findEntry(current, parts[i]);
         if (found.empty()) {

@@ -10,7 +10,46 @@ Picture::Picture(int32_t width, int32_t height, int32_t depth)
     graphics_ = std::make_unique<Graphics>(*this);
 }
 
+Picture::Picture(Unfilled, int32_t width, int32_t height, int32_t depth)
+    : impl_(std::make_unique<Impl>()), depth_(depth), deferredWidth_(width),
+      deferredHeight_(height) {
+    graphics_ = std::make_unique<Graphics>(*this);
+}
+
 Picture::~Picture() = default;
+
+PicturePtr Picture::deferred(int32_t width, int32_t height, int32_t depth,
+                             std::unique_ptr<PictureRows> rows) {
+    PicturePtr pic(new Picture(Unfilled{}, std::max(1, width), std::max(1, height), depth));
+    pic->rows_ = std::move(rows);
+    return pic;
+}
+
+// The rows write their pixels straight into a new image, so it is not filled first: only the
+// rows they leave are made white.
+void Picture::makePixels() const {
+    if (!rows_)
+        return;
+    const std::unique_ptr<PictureRows> rows = std::move(rows_);
+    QImage& image = impl_->image;
+    image = QImage(deferredWidth_, deferredHeight_, QImage::Format_ARGB32);
+    if (image.isNull())
+        return;
+    auto& self = const_cast<Picture&>(*this);
+    const int32_t written = std::clamp(rows->fill(self), 0, deferredHeight_);
+    for (int32_t y = written; y < deferredHeight_; ++y)
+        std::fill_n(reinterpret_cast<uint32_t*>(image.scanLine(y)), deferredWidth_, 0xffffffffu);
+}
+
+Picture::Impl& Picture::impl() {
+    makePixels();
+    return *impl_;
+}
+
+const Picture::Impl& Picture::impl() const {
+    makePixels();
+    return *impl_;
+}
 
 PicturePtr Picture::open(const FolderItem& file) {
     if (!file.exists() || file.isFolder() || !file.isReadable())
@@ -18,16 +57,16 @@ PicturePtr Picture::open(const FolderItem& file) {
     QImage loaded;
     if (!loaded.load(QString::fromStdString(file.hostPath())) || loaded.isNull())
         return nullptr;
-    auto pic = std::make_shared<Picture>(loaded.width(), loaded.height());
+    PicturePtr pic(new Picture(Unfilled{}, loaded.width(), loaded.height(), 32));
     pic->impl_->image = loaded.convertToFormat(QImage::Format_ARGB32);
     return pic;
 }
 
 int32_t Picture::width() const {
-    return impl_->image.width();
+    return rows_ ? deferredWidth_ : impl_->image.width();
 }
 int32_t Picture::height() const {
-    return impl_->image.height();
+    return rows_ ? deferredHeight_ : impl_->image.height();
 }
 
 Graphics& Picture::graphics() {
@@ -47,15 +86,24 @@ void Picture::setPixel(int32_t x, int32_t y, Color c) {
 }
 
 uint32_t* Picture::scanLine(int32_t y) {
-    return reinterpret_cast<uint32_t*>(impl_->image.scanLine(y));
+    return reinterpret_cast<uint32_t*>(impl().image.scanLine(y));
 }
 
 const uint32_t* Picture::constScanLine(int32_t y) const {
-    return reinterpret_cast<const uint32_t*>(impl_->image.constScanLine(y));
+    return reinterpret_cast<const uint32_t*>(impl().image.constScanLine(y));
+}
+
+void Picture::readRows(std::span<const int32_t> ys, const PictureRowReader& reader) const {
+    if (rows_) {
+        rows_->read(ys, reader);
+        return;
+    }
+    for (int32_t y : ys)
+        reader(y, constScanLine(y));
 }
 
 bool Picture::savePng(const std::string& hostPath) const {
-    return impl_->image.save(QString::fromStdString(hostPath), "PNG");
+    return impl().image.save(QString::fromStdString(hostPath), "PNG");
 }
 
 QImage drawableImage(const Picture& pic) {

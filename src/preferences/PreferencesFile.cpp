@@ -130,10 +130,10 @@ void App::ReadPreferencesFile() {
     FolderItemPtr file = path.empty() ? nullptr : FolderItem::fromPath(path);
     if (!isReadableFile(file))
         return;
-    int32_t eol = gmDetermineEOL_Delimiter(file);
     std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
     if (!stream)
         return;
+    int32_t eol = gmDetermineEOL_Delimiter(*stream);
     gPreferencesFileAbsolutePath = path;
     while (!stream->eof())
         readLine(*this, gmReadLine(*stream, eol));

@@ -43,8 +43,13 @@ TEST_F(TextLinesTest, DetectsTheLineEndFromTheFirstRunOfLineEnds) {
         {"a\r\nb", EOL_CRLF}, {"a\n\rb", EOL_CRLF},  {"a\rb\nc", EOL_CR},
         {"a\r\r\rb", EOL_CR}, {"\n\ntext", EOL_LF},  {"a\n\n\nb\r\nc", EOL_LF},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(a().gmDetermineEOL_Delimiter(fileWith(c.bytes)), c.expected) << c.bytes;
+        // The readers ask the stream they then read, and read it from its start.
+        auto stream = BinaryStream::open(*fileWith(c.bytes));
+        EXPECT_EQ(a().gmDetermineEOL_Delimiter(*stream), c.expected) << c.bytes;
+        EXPECT_EQ(stream->position(), 0) << c.bytes;
+    }
     EXPECT_EQ(a().gmDetermineEOL_Delimiter(nullptr), EOL_UNKNOWN);
     EXPECT_EQ(a().gmDetermineEOL_Delimiter(FolderItem::fromHostPath(install.root())), EOL_UNKNOWN);
 }
@@ -70,6 +75,23 @@ TEST_F(TextLinesTest, CapsALineAt2550CharactersAndDropsTheRest) {
     EXPECT_EQ(lines[0], std::string(2550, 'x'));
     EXPECT_EQ(lines[1], "next");
     EXPECT_EQ(readAll(longLine, EOL_UNKNOWN).front().size(), 2550u);
+}
+
+// Dropped line-end bytes do not count towards the cap, and lines run on across the stream's
+// read window.
+TEST_F(TextLinesTest, CapCountsKeptCharactersAndLinesCrossTheReadWindow) {
+    std::string dotted;
+    for (int i = 0; i < 30; ++i)
+        dotted += std::string(99, 'x') + "\n";
+    EXPECT_EQ(readAll(dotted + "\r", EOL_CR).front(), std::string(2550, 'x'));
+
+    std::string many;
+    for (int i = 0; i < 9000; ++i)
+        many += std::to_string(100000 + i) + "\tcolumn\r\n";
+    const auto lines = readAll(many, EOL_CRLF);
+    ASSERT_EQ(lines.size(), 9000u);
+    for (int i = 0; i < 9000; ++i)
+        ASSERT_EQ(lines[static_cast<size_t>(i)], std::to_string(100000 + i) + "\tcolumn") << i;
 }
 
 TEST_F(TextLinesTest, RemovesEmptyColumnsOnlyWhenTheSettingIsOn) {

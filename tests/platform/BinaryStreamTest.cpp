@@ -48,6 +48,35 @@ TEST_F(BinaryStreamTest, ReadsAcrossItsBufferBoundary) {
     EXPECT_EQ(s->read(20), bytes.substr(65530, 20));
 }
 
+// Long reads (pixel rows, picture blocks) go past the stream's window straight into their
+// result; small reads and bytes around them must still follow on from where they left off.
+TEST_F(BinaryStreamTest, LongReadsFollowOnFromAndIntoSmallOnes) {
+    std::string bytes;
+    for (int i = 0; i < 200000; ++i)
+        bytes += static_cast<char>(i * 13 + i / 256);
+    GameInstallation::writeFile(path("big"), bytes);
+    auto s = BinaryStream::open(*FolderItem::fromHostPath(path("big")));
+    struct Step {
+        int64_t at; // -1: where the last step ended
+        int64_t n;
+    };
+    for (const Step& step : {Step{3, 1}, Step{-1, 5000}, Step{-1, 2}, Step{150000, 8192},
+                             Step{-1, 70000}, Step{100, 4096}, Step{-1, 1}, Step{199000, 5000}}) {
+        SCOPED_TRACE(std::to_string(step.at) + " " + std::to_string(step.n));
+        if (step.at >= 0)
+            s->setPosition(step.at);
+        const int64_t from = s->position();
+        const int64_t expected = std::min<int64_t>(step.n, 200000 - from);
+        EXPECT_EQ(s->read(step.n),
+                  bytes.substr(static_cast<size_t>(from), static_cast<size_t>(expected)));
+        EXPECT_EQ(s->position(), from + expected);
+        if (!s->eof()) {
+            EXPECT_EQ(static_cast<char>(s->readByte()),
+                      bytes[static_cast<size_t>(from + expected)]);
+        }
+    }
+}
+
 TEST_F(BinaryStreamTest, NoStreamForMissingItemsOrFolders) {
     EXPECT_FALSE(BinaryStream::open(*FolderItem::fromHostPath(path("missing"))));
     EXPECT_FALSE(BinaryStream::open(*FolderItem::fromHostPath(install.root())));
