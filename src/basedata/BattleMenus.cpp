@@ -3,7 +3,9 @@
 #include "core/App.h"
 #include "core/BattleMenuItems.h"
 #include "platform/Application.h"
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -17,8 +19,16 @@ struct BattleMenu {
 void fill(App& a, const BattleMenu& menu) {
     if (!a.gBatNames)
         return;
+    // The items that exist, by index, found in one walk over the menu bar.
+    std::vector<MenuItemPtr> byIndex;
+    if (const MenuItemPtr& bar = Application::menuBar())
+        for (const MenuItemPtr& i : bar->findAll(menu.className))
+            if (i->index() >= 0 && i->index() < MaxBattleMenuItems) {
+                byIndex.resize(std::max(byIndex.size(), static_cast<size_t>(i->index()) + 1));
+                byIndex[static_cast<size_t>(i->index())] = i;
+            }
     auto item = [&](int32_t k) {
-        return Application::menuBar() ? Application::menuBar()->find(menu.className, k) : nullptr;
+        return static_cast<size_t>(k) < byIndex.size() ? byIndex[static_cast<size_t>(k)] : nullptr;
     };
     int32_t& count = a.*(menu.count);
     if (MenuItemPtr first = item(0))

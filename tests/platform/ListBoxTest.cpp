@@ -275,6 +275,33 @@ TEST_F(ListBoxTest, HeaderPressSortsAsTextAmongSiblingsUnlessTheHandlerDoesIt) {
     EXPECT_EQ(list().cell(2, 0), "B 10");
 }
 
+TEST_F(ListBoxTest, SortKeepsTheSelectedRowAndTheOpenFoldersWithoutAChange) {
+    list().setHierarchical(true);
+    list().addFolder("B");
+    list().addFolder("A");
+    list().ExpandRow = [&](int32_t row) {
+        for (const char* v : {" 2", " 1"})
+            list().addRow(list().cell(row, 0) + v);
+    };
+    list().setExpanded(1, true);
+    list().setExpanded(0, true);
+    list().setListIndex(2); // "B 1"
+    int changes = 0;
+    list().Change = [&] { ++changes; };
+    list().setSortedColumn(0);
+    for (int pass = 0; pass < 2; ++pass) { // the second sort finds the rows in order
+        list().sort();
+        EXPECT_EQ(column(0), (std::vector<std::string>{"A", "A 1", "A 2", "B", "B 1", "B 2"}));
+        EXPECT_EQ(list().listIndex(), 4) << pass;
+        for (int32_t row : {1, 2, 4, 5})
+            EXPECT_TRUE(Gui::rowShown(list(), row)) << pass << " " << row;
+    }
+    EXPECT_EQ(changes, 0);
+    list().setExpanded(0, false);
+    EXPECT_FALSE(Gui::rowShown(list(), 1)) << "the view closes the folder where it now stands";
+    EXPECT_TRUE(Gui::rowShown(list(), 4));
+}
+
 TEST_F(ListBoxTest, DraggedRowMovesUnlessTheHandlerClaimsTheDrag) {
     addRows({{"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}});
     list().setDragReorderRows(true);
