@@ -47,8 +47,10 @@ void BM_PlainReadOfTheBaseDataFiles(benchmark::State& state) {
                                  install.baseHost() + "/Batnames",
                                  install.graphicsHost() + "/Gadget0",
                                  install.configHost() + "/Vorthane.ini"};
+    size_t bytes = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainReadOfFiles(files));
+        benchmark::DoNotOptimize(bytes = plainReadOfFiles(files));
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_PlainReadOfTheBaseDataFiles)->Unit(benchmark::kMillisecond);
 
