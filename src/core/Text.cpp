@@ -69,6 +69,21 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string_view word(std::string_view text, int32_t n) {
+    auto delimiter = [](char c) { return c == ' ' || c == '=' || c == '\t'; };
+    size_t pos = 0;
+    std::string_view found;
+    for (int32_t i = 1; i <= n; ++i) {
+        while (pos < text.size() && delimiter(text[pos]))
+            ++pos;
+        const size_t start = pos;
+        while (pos < text.size() && !delimiter(text[pos]))
+            ++pos;
+        found = text.substr(start, pos - start);
+    }
+    return found;
+}
+
 std::string right(const std::string& text, size_t n) {
     return text.size() <= n ? text : text.substr(text.size() - n);
 }

@@ -147,6 +147,17 @@ int64_t BinaryStream::readAt(int64_t pos, char* to, int64_t n) {
     return got;
 }
 
+namespace {
+
+bool holdsAnyOf(const char* begin, size_t n, std::string_view bytes) {
+    for (char b : bytes)
+        if (std::memchr(begin, b, n))
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::string BinaryStream::readUntil(int delimiter, std::string_view dropped, size_t keep) {
     std::string out;
     Impl& s = *impl_;
@@ -159,10 +170,12 @@ std::string BinaryStream::readUntil(int delimiter, std::string_view dropped, siz
         if (out.size() < keep) {
             const size_t from = out.size();
             out.append(begin, run);
-            out.erase(
-                std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-                               [&](char c) { return dropped.find(c) != std::string_view::npos; }),
-                out.end());
+            // Dropped bytes are rare inside a line; the look for them runs at memchr's pace.
+            if (holdsAnyOf(begin, run, dropped))
+                out.erase(std::remove_if(
+                              out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                              [&](char c) { return dropped.find(c) != std::string_view::npos; }),
+                          out.end());
             if (out.size() > keep)
                 out.resize(keep);
         }
@@ -173,6 +186,28 @@ std::string BinaryStream::readUntil(int delimiter, std::string_view dropped, siz
         }
     }
     return out;
+}
+
+std::optional<std::string_view>
+BinaryStream::readUntilInWindow(int delimiter, std::string_view dropped, size_t keep) {
+    Impl& s = *impl_;
+    if (s.bufferPos >= static_cast<int64_t>(s.buffer.size()) && !fill())
+        return std::string_view();
+    const char* begin = s.buffer.data() + s.bufferPos;
+    const size_t available = s.buffer.size() - static_cast<size_t>(s.bufferPos);
+    const void* found = delimiter < 0 ? nullptr : std::memchr(begin, delimiter, available);
+    if (!found && s.bufferStart + static_cast<int64_t>(s.buffer.size()) < s.length)
+        return std::nullopt;
+    const size_t run =
+        found ? static_cast<size_t>(static_cast<const char*>(found) - begin) : available;
+    // A CR before the LF that ends a line is the usual dropped byte; it is left off the view.
+    size_t kept = run;
+    while (kept > 0 && dropped.find(begin[kept - 1]) != std::string_view::npos)
+        --kept;
+    if (kept > keep || holdsAnyOf(begin, kept, dropped))
+        return std::nullopt;
+    s.bufferPos += static_cast<int64_t>(run) + (found ? 1 : 0);
+    return std::string_view(begin, kept);
 }
 
 uint8_t BinaryStream::readByte() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,12 @@ class BinaryStream {
     // bytes before it, less every byte of `dropped`, at most `keep` of them; the rest of the
     // run is read and left.
     std::string readUntil(int delimiter, std::string_view dropped, size_t keep);
+    // The same run without a copy, where the read window shows it as readUntil would give it:
+    // it ends in the window (or the stream ends with it), holds a dropped byte only at its end
+    // and keeps no more than `keep` bytes. The view lasts until the stream is next used.
+    // Nothing is read when there is no such view.
+    std::optional<std::string_view> readUntilInWindow(int delimiter, std::string_view dropped,
+                                                      size_t keep);
 
     void write(const std::string& bytes);
 
