@@ -1,5 +1,6 @@
-// Speed of the drawing primitives on a picture the size of the map canvas, beside a plain fill
-// of the same picture's pixels.
+// Speed of the drawing primitives on a picture the size of the map canvas, beside the floors of
+// the same work: a plain fill of the picture's pixels for shapes, a plain copy of them for
+// pictures.
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include <benchmark/benchmark.h>
@@ -119,6 +120,22 @@ void BM_Frames(benchmark::State& state) {
     g.setPenHeight(1);
 }
 BENCHMARK(BM_Frames)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The floor of putting a picture onto another: the same pixels copied row by row.
+void BM_PlainCopyOfThePixels(benchmark::State& state) {
+    Picture source(Width, Height);
+    for (int32_t y = 0; y < Height; ++y)
+        for (int32_t x = 0; x < Width; ++x)
+            source.setPixel(x, y, static_cast<Color>((x * 7 + y * 13) & 0xffffff));
+    Picture& pic = target();
+    for (auto _ : state) {
+        for (int32_t y = 0; y < Height; ++y)
+            std::memcpy(pic.scanLine(y), source.constScanLine(y), Width * 4);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * Pixels * 4);
+}
+BENCHMARK(BM_PlainCopyOfThePixels)->Unit(benchmark::kMicrosecond);
 
 // A map picture of the same size put onto the canvas picture, opaque and with white see-through.
 void BM_PictureCopy(benchmark::State& state) {

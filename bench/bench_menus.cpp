@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,8 +36,8 @@ double residentMB() {
     return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
 }
 
-// A fresh application under the battle menu bar, holding a list of 255 battles.
-void freshApplicationWithBattleList() {
+// A fresh application under the battle menu bar, holding a list of n battles.
+void freshApplicationWithBattleList(int n) {
     Window::destroyAll();
     Application::reset();
     MenuBar1::reset();
@@ -44,41 +45,86 @@ void freshApplicationWithBattleList() {
     createApp();
     app().InitDefaultSettings();
     Application::setMenuBar(MenuBar1::instance());
-    app().gBatNames = battleList(255);
+    app().gBatNames = battleList(n);
 }
 
-void freshApplicationWithMainWindow() {
-    freshApplicationWithBattleList();
+void freshApplicationWithMainWindow(int n) {
+    freshApplicationWithBattleList(n);
     WindowRozuruRidiv::instance().show();
 }
 
-// The three battle submenus filled with 255 battles each while the main window shows the
-// menu bar: 762 items added and named. The memory counter is the growth of the resident size
-// over all iterations, with everything the event loop would free freed.
+int battles(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
+}
+
+// From a few battles up to the 255 that a menu holds.
+void battleCounts(benchmark::internal::Benchmark* b) {
+    for (int n : {32, 64, 128, 255})
+        b->Arg(n);
+    b->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+}
+
+// The three battle submenus filled with n battles each while the main window shows the menu
+// bar: 3 (n - 1) items added and named. The time per battle stays the same from 32 battles to
+// 255 (the fitted complexity is N). The memory counter is the growth of the resident size over
+// all iterations, with everything the event loop would free freed.
 void BM_FillThreeBattleSubmenusWithMainWindowOpen(benchmark::State& state) {
-    freshApplicationWithMainWindow();
+    freshApplicationWithMainWindow(battles(state));
     Window::freeClosed();
     double before = residentMB();
     for (auto _ : state) {
         state.PauseTiming();
-        freshApplicationWithMainWindow();
+        freshApplicationWithMainWindow(battles(state));
         state.ResumeTiming();
         app().InitBatnamesBattleMenu();
     }
     Window::destroyAll();
     state.counters["rss_growth_MB"] = residentMB() - before;
+    state.SetComplexityN(battles(state));
 }
-BENCHMARK(BM_FillThreeBattleSubmenusWithMainWindowOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillThreeBattleSubmenusWithMainWindowOpen)->Apply(battleCounts);
 
-// The reference: the same 762 items added to the menu tree with no window showing it.
+// The same items added to the menu tree with no window showing it.
 void BM_FillThreeBattleSubmenusWithoutWindow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        freshApplicationWithBattleList();
+        freshApplicationWithBattleList(battles(state));
         state.ResumeTiming();
         app().InitBatnamesBattleMenu();
     }
+    state.SetComplexityN(battles(state));
 }
-BENCHMARK(BM_FillThreeBattleSubmenusWithoutWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillThreeBattleSubmenusWithoutWindow)->Apply(battleCounts);
+
+// A second fill with the same list, as after selecting the installation again: every item is
+// found and given its text anew.
+void BM_RefillThreeBattleSubmenusWithMainWindowOpen(benchmark::State& state) {
+    freshApplicationWithMainWindow(battles(state));
+    app().InitBatnamesBattleMenu();
+    for (auto _ : state)
+        app().InitBatnamesBattleMenu();
+    Window::destroyAll();
+    state.SetComplexityN(battles(state));
+}
+BENCHMARK(BM_RefillThreeBattleSubmenusWithMainWindowOpen)->Apply(battleCounts);
+
+// The reference: a plain walk over the battle list that makes the three items' texts, without
+// any menu.
+void BM_PlainWalkOverTheBattleList(benchmark::State& state) {
+    BattlePtr list = battleList(battles(state));
+    std::vector<std::string> texts;
+    for (auto _ : state) {
+        texts.clear();
+        for (const BattleClass* b = list.get(); b; b = b->successor.get()) {
+            const std::string number = std::to_string(b->CC2BattleNumber());
+            texts.push_back(b->Name);
+            texts.push_back(b->Name + "   (Battle 1" + number + ")");
+            texts.push_back(b->Name + "   (Battle " + number + ")");
+        }
+        benchmark::DoNotOptimize(texts.data());
+    }
+    state.SetComplexityN(battles(state));
+}
+BENCHMARK(BM_PlainWalkOverTheBattleList)->Apply(battleCounts);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/App.h"
 #include "core/Startup.h"
 #include "core/Text.h"
+#include "platform/Picture.h"
 #include "platform/ScriptedHost.h"
 #include "requisitionmodel/PoolColumns.h"
 #include "requisitionwindow/WindowRequisition.h"
@@ -92,6 +93,47 @@ void BM_ExpandLargestGroupAndPaintTheList(benchmark::State& state) {
     w.hide();
 }
 BENCHMARK(BM_ExpandLargestGroupAndPaintTheList)->Unit(benchmark::kMicrosecond);
+
+// What the user sees when opening every group one after the other: each opening sorts the list,
+// then the list is drawn as it then shows, into a picture kept as the screen's is.
+void BM_ExpandEveryGroupAndDrawTheList(benchmark::State& state) {
+    WindowRequisition& w = window();
+    ListBox& pool = w.ListBoxPool;
+    collapseAll(w);
+    w.show();
+    Picture screen(pool.width(), pool.height());
+    for (auto _ : state) {
+        state.PauseTiming();
+        collapseAll(w);
+        state.ResumeTiming();
+        for (int32_t r = 0; r < pool.rowCount(); ++r)
+            if (isGroup(pool, r))
+                pool.setExpanded(r, true);
+        pool.drawInto(screen);
+        benchmark::ClobberMemory();
+    }
+    state.counters["rows"] = pool.rowCount();
+    w.hide();
+}
+BENCHMARK(BM_ExpandEveryGroupAndDrawTheList)->Unit(benchmark::kMicrosecond);
+
+// The drawing alone: the list with every group open, drawn as it shows.
+void BM_DrawTheOpenList(benchmark::State& state) {
+    WindowRequisition& w = window();
+    ListBox& pool = w.ListBoxPool;
+    collapseAll(w);
+    for (int32_t r = 0; r < pool.rowCount(); ++r)
+        if (isGroup(pool, r))
+            pool.setExpanded(r, true);
+    w.show();
+    Picture screen(pool.width(), pool.height());
+    for (auto _ : state) {
+        pool.drawInto(screen);
+        benchmark::ClobberMemory();
+    }
+    w.hide();
+}
+BENCHMARK(BM_DrawTheOpenList)->Unit(benchmark::kMicrosecond);
 
 // The reference: for every group, a plain walk over the team table that picks the group's
 // team types and orders them by their value text, without any list.

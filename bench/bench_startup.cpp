@@ -1,20 +1,22 @@
+#include "LimitInstallation.h"
 #include "common/PlainRead.h"
 #include "core/App.h"
 #include "core/Startup.h"
+#include "fixtures/GameInstallation.h"
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Application.h"
 #include "platform/ScriptedHost.h"
-#include "support/RememberedInstallation.h"
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// A full-size installation that start-up finds through its preferences, as a user's would be.
+// The limit-size installation (150 team types, 255 battles, 2000 archive entries), which
+// start-up finds through its preferences as a user's would be.
 GameInstallation& installation() {
     static GameInstallation install;
     static bool written = [] {
-        writeRememberedInstallation(install);
+        LimitInstallation::write(install);
         return true;
     }();
     (void)written;
@@ -45,8 +47,10 @@ void BM_PlainReadOfTheBaseDataFiles(benchmark::State& state) {
                                  install.baseHost() + "/Batnames",
                                  install.graphicsHost() + "/Gadget0",
                                  install.configHost() + "/Vorthane.ini"};
+    size_t bytes = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(plainReadOfFiles(files));
+        benchmark::DoNotOptimize(bytes = plainReadOfFiles(files));
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_PlainReadOfTheBaseDataFiles)->Unit(benchmark::kMillisecond);
 

@@ -16,11 +16,6 @@ int main(int argc, char** argv) {
         GameInstallation game(argv[1]);
         // The game's volume is then named by its host path, not looked for among volume roots.
         unsetenv("VORTHANE_VOLUME_ROOTS");
-        if (game.installFolder().empty() || game.colon(game.volumeHost()).empty()) {
-            std::cerr << "make_limit: the editor cannot name the folder " << game.root()
-                      << " (a ':' in its path?)\n";
-            return 1;
-        }
         LimitInstallation::write(game);
         std::cout << "limit installation written to " << game.root()
                   << "; run the editor on it with XDG_CONFIG_HOME=" << game.configHost() << "\n";

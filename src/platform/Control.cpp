@@ -248,3 +248,12 @@ PicturePtr Control::snapshot() {
     pic->impl().image = image;
     return pic;
 }
+
+void Control::drawInto(Picture& target) {
+    // Drawn as onto the screen, which keeps no transparency: the picture's pixels come out
+    // opaque.
+    QImage& image = target.impl().image;
+    QImage screen(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                  QImage::Format_RGB32);
+    impl_->widget->render(&screen);
+}

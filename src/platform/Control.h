@@ -56,6 +56,9 @@ class Control {
 
     // The control as it is drawn now (screenshots, tests).
     PicturePtr snapshot();
+    // Draws the control as it shows into the top left corner of a picture that is kept from
+    // one drawing to the next, as the screen's is (benchmarks).
+    void drawInto(Picture& target);
 
     // Places the control inside a group box or rectangle, or on page `page` of a tab panel.
     void setParent(Control& parent);

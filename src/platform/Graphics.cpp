@@ -39,6 +39,15 @@ int32_t Graphics::height() const {
     return target_.height();
 }
 
+void Graphics::reset() {
+    foreColor_ = 0;
+    penWidth_ = 1;
+    penHeight_ = 1;
+    bold_ = false;
+    textSize_ = 0;
+    textFont_.clear();
+}
+
 int32_t Graphics::penW() const {
     return std::max(1, penWidth_);
 }

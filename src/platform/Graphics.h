@@ -50,6 +50,9 @@ class Graphics {
     void setPixel(int32_t x, int32_t y, Color c);
 
     Picture& target() { return target_; }
+    // Back to the state of a new picture's context: black, pen 1 by 1, plain text of the
+    // system's font and size.
+    void reset();
 
   private:
     // Pen sizes below 1 draw as 1.

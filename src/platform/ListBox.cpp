@@ -116,32 +116,25 @@ void ListBox::setHierarchical(bool on) {
 
 // --- Tree navigation -------------------------------------------------------------------
 
+const ListBoxLinks& ListBox::links() const {
+    links_.update(rowCount(), [this](int32_t i) { return rowAt(i).depth; });
+    return links_;
+}
+
 int32_t ListBox::rowOfId(uint64_t id) const {
-    auto it = rowOfId_.find(id);
-    return it == rowOfId_.end() ? -1 : it->second;
+    return links_.rowOfId(id);
 }
 
 int32_t ListBox::parentRow(int32_t row) const {
-    if (!validRow(row))
-        return -1;
-    int32_t d = rowAt(row).depth;
-    for (int32_t i = row - 1; i >= 0; --i)
-        if (rowAt(i).depth < d)
-            return i;
-    return -1;
+    return validRow(row) ? links().parent(row) : -1;
 }
 
-std::vector<int32_t> ListBox::childrenOf(int32_t parent) const {
-    std::vector<int32_t> kids;
-    int32_t d = parent < 0 ? 0 : rowAt(parent).depth + 1;
-    for (int32_t i = parent + 1; i < rowCount(); ++i) {
-        int32_t di = rowAt(i).depth;
-        if (di < d)
-            break;
-        if (di == d)
-            kids.push_back(i);
-    }
-    return kids;
+std::span<const int32_t> ListBox::childrenOf(int32_t parent) const {
+    return links().children(parent);
+}
+
+int32_t ListBox::positionInParent(int32_t row) const {
+    return links().position(row);
 }
 
 int32_t ListBox::endOfSubtree(int32_t row) const {
@@ -150,12 +143,6 @@ int32_t ListBox::endOfSubtree(int32_t row) const {
     while (i < rowCount() && rowAt(i).depth > d)
         ++i;
     return i;
-}
-
-void ListBox::reindex() {
-    rowOfId_.clear();
-    for (size_t i = 0; i < rows_.size(); ++i)
-        rowOfId_[rows_[i].id] = static_cast<int32_t>(i);
 }
 
 // --- Rows ------------------------------------------------------------------------------
@@ -171,13 +158,13 @@ void ListBox::insertAt(int32_t position, Row row) {
             parent = i;
             break;
         }
-    int inParent = 0;
-    for (int32_t k : childrenOf(parent))
-        if (k < position)
-            ++inParent;
+    std::span<const int32_t> siblings = childrenOf(parent);
+    auto inParent = static_cast<int>(std::lower_bound(siblings.begin(), siblings.end(), position) -
+                                     siblings.begin());
     view_->model->beginInsert(parent, inParent);
+    const uint64_t id = row.id;
     rows_.insert(rows_.begin() + position, std::move(row));
-    reindex();
+    links_.inserted(id, position);
     view_->model->endInsert();
     lastIndex_ = position;
 }
@@ -223,9 +210,7 @@ void ListBox::removeRow(int32_t row) {
     if (!validRow(row))
         return;
     int32_t parent = parentRow(row);
-    std::vector<int32_t> siblings = childrenOf(parent);
-    int inParent =
-        static_cast<int>(std::find(siblings.begin(), siblings.end(), row) - siblings.begin());
+    int inParent = positionInParent(row);
     // The view would hand the selection to a neighbour; the list's selection either stays on
     // its row or, when that row goes, becomes none.
     int32_t selected = listIndex();
@@ -233,8 +218,9 @@ void ListBox::removeRow(int32_t row) {
     bool selectionGoes = selected >= row && selected < endOfSubtree(row);
     view_->tree->quiet = true;
     view_->model->beginRemove(parent, inParent);
-    rows_.erase(rows_.begin() + row, rows_.begin() + endOfSubtree(row));
-    reindex();
+    const int32_t end = endOfSubtree(row);
+    rows_.erase(rows_.begin() + row, rows_.begin() + end);
+    links_.removed(row, end);
     view_->model->endRemove();
     view_->tree->quiet = false;
     view_->selectQuietly(selectionGoes ? -1 : rowOfId(selectedId));
@@ -247,8 +233,8 @@ void ListBox::removeAllRows() {
         return;
     bool hadSelection = listIndex() >= 0;
     view_->model->beginReset();
+    links_.removed(0, rowCount());
     rows_.clear();
-    reindex();
     view_->model->endReset();
     if (hadSelection && Change)
         Change();
@@ -368,10 +354,10 @@ void ListBox::setSortedColumn(int32_t column) {
     sortedColumn_ = column;
 }
 
-void ListBox::rebuilt(const std::vector<Row>& rows, uint64_t selectedId) {
+void ListBox::rebuilt(std::vector<Row> rows, uint64_t selectedId) {
     view_->model->beginReset();
-    rows_ = rows;
-    reindex();
+    rows_ = std::move(rows);
+    links_.reordered(rowCount(), [this](int32_t i) { return rowAt(i).id; });
     view_->model->endReset();
     view_->restore(*this, selectedId ? rowOfId(selectedId) : -1);
 }
@@ -379,36 +365,72 @@ void ListBox::rebuilt(const std::vector<Row>& rows, uint64_t selectedId) {
 void ListBox::sort() {
     if (sortedColumn_ < 0 || sortedColumn_ >= columnCount())
         return;
-    int32_t selected = listIndex();
-    uint64_t selectedId = selected >= 0 ? rowAt(selected).id : 0;
-    auto column = static_cast<size_t>(sortedColumn_);
-    std::vector<Row> sorted;
-    sorted.reserve(rows_.size());
-    // Sorts the children of one parent as blocks (a row with its children) and recurses.
-    std::function<void(int32_t)> sortChildren = [&](int32_t parent) {
-        std::vector<int32_t> kids = childrenOf(parent);
-        std::stable_sort(kids.begin(), kids.end(), [&](int32_t a, int32_t b) {
-            const std::string& ta = rowAt(a).cells[column];
-            const std::string& tb = rowAt(b).cells[column];
-            return sortAscending_ ? ta < tb : tb < ta;
-        });
-        for (int32_t k : kids) {
-            sorted.push_back(rowAt(k));
-            sortChildren(k);
-        }
+    const auto column = static_cast<size_t>(sortedColumn_);
+    auto before = [&](int32_t a, int32_t b) {
+        const std::string& ta = rowAt(a).cells[column];
+        const std::string& tb = rowAt(b).cells[column];
+        return sortAscending_ ? ta < tb : tb < ta;
     };
-    sortChildren(-1);
-    rebuilt(sorted, selectedId);
+    // The children of every parent side by side, parent -1 first: those of parent p start at
+    // start[p + 1]. Each parent's children are ordered among themselves.
+    const int32_t n = rowCount();
+    std::vector<int32_t> kids;
+    kids.reserve(rows_.size());
+    std::vector<size_t> start(rows_.size() + 2, 0);
+    for (int32_t p = -1; p < n; ++p) {
+        std::span<const int32_t> children = childrenOf(p);
+        const size_t first = kids.size();
+        kids.insert(kids.end(), children.begin(), children.end());
+        start[static_cast<size_t>(p + 2)] = kids.size();
+        auto segment = kids.begin() + static_cast<std::ptrdiff_t>(first);
+        if (!std::is_sorted(segment, kids.end(), before))
+            std::stable_sort(segment, kids.end(), before);
+    }
+    // The rows in their new order: each row followed by its children, depth first.
+    std::vector<int32_t> order;
+    order.reserve(rows_.size());
+    std::vector<std::pair<size_t, size_t>> pending{{start[0], start[1]}};
+    while (!pending.empty()) {
+        auto& [next, end] = pending.back();
+        if (next == end) {
+            pending.pop_back();
+            continue;
+        }
+        const int32_t k = kids[next++];
+        order.push_back(k);
+        pending.emplace_back(start[static_cast<size_t>(k + 1)], start[static_cast<size_t>(k + 2)]);
+    }
+    // Rows already in order are left as they are: the view has nothing to follow.
+    bool unchanged = true;
+    for (size_t i = 0; unchanged && i < order.size(); ++i)
+        unchanged = order[i] == static_cast<int32_t>(i);
+    if (unchanged)
+        return;
+    std::vector<Row> sorted;
+    sorted.reserve(order.size());
+    for (int32_t k : order)
+        sorted.push_back(std::move(rows_[static_cast<size_t>(k)]));
+    // Every row keeps its parent and its id: the view follows the new order in place.
+    view_->model->beginReorder();
+    rows_ = std::move(sorted);
+    links_.permuted(order);
+    view_->model->endReorder();
 }
 
 void ListBox::moveRow(int32_t row, int32_t newPosition) {
     if (!validRow(row))
         return;
+    int32_t selected = listIndex();
+    uint64_t selectedId = selected >= 0 ? rowAt(selected).id : 0;
     int32_t end = endOfSubtree(row);
-    std::vector<Row> block(rows_.begin() + row, rows_.begin() + end);
+    std::vector<Row> block(std::make_move_iterator(rows_.begin() + row),
+                           std::make_move_iterator(rows_.begin() + end));
     std::vector<Row> rest;
-    rest.insert(rest.end(), rows_.begin(), rows_.begin() + row);
-    rest.insert(rest.end(), rows_.begin() + end, rows_.end());
+    rest.reserve(rows_.size());
+    rest.insert(rest.end(), std::make_move_iterator(rows_.begin()),
+                std::make_move_iterator(rows_.begin() + row));
+    rest.insert(rest.end(), std::make_move_iterator(rows_.begin() + end),
+                std::make_move_iterator(rows_.end()));
     newPosition = std::clamp(newPosition, 0, static_cast<int32_t>(rest.size()));
     // A moved row takes the depth of the place it lands in.
     int32_t landDepth = newPosition < static_cast<int32_t>(rest.size())
@@ -419,10 +441,9 @@ void ListBox::moveRow(int32_t row, int32_t newPosition) {
         shift = 0;
     for (Row& r : block)
         r.depth += shift;
-    int32_t selected = listIndex();
-    uint64_t selectedId = selected >= 0 ? rowAt(selected).id : 0;
-    rest.insert(rest.begin() + newPosition, block.begin(), block.end());
-    rebuilt(rest, selectedId);
+    rest.insert(rest.begin() + newPosition, std::make_move_iterator(block.begin()),
+                std::make_move_iterator(block.end()));
+    rebuilt(std::move(rest), selectedId);
 }
 
 // --- The user's actions ----------------------------------------------------------------

@@ -1,9 +1,10 @@
 #pragma once
 #include "platform/Control.h"
+#include "platform/ListBoxLinks.h"
 #include "platform/Picture.h"
 #include <any>
 #include <cstdint>
-#include <unordered_map>
+#include <span>
 #include <vector>
 
 class Graphics;
@@ -140,7 +141,10 @@ class ListBox : public Control {
     const Column& columnAt(int32_t column) const { return columns_[static_cast<size_t>(column)]; }
     int32_t rowOfId(uint64_t id) const;
     int32_t parentRow(int32_t row) const;
-    std::vector<int32_t> childrenOf(int32_t parent) const;
+    // Valid until the rows next change.
+    std::span<const int32_t> childrenOf(int32_t parent) const;
+    // The row's place among the children of its parent.
+    int32_t positionInParent(int32_t row) const;
     int32_t endOfSubtree(int32_t row) const;
     bool hierarchical() const { return hierarchical_; }
     bool gridHorizontal() const { return gridHorizontal_; }
@@ -152,13 +156,13 @@ class ListBox : public Control {
     bool validRow(int32_t row) const { return row >= 0 && row < rowCount(); }
     void insertAt(int32_t position, Row row);
     void addAtEnd(Row row);
-    void reindex();
-    void rebuilt(const std::vector<Row>& rows, uint64_t selectedId);
+    const ListBoxLinks& links() const;
+    void rebuilt(std::vector<Row> rows, uint64_t selectedId);
     void changeExpanded(int32_t row, bool on);
 
     std::vector<Row> rows_;
     std::vector<Column> columns_;
-    std::unordered_map<uint64_t, int32_t> rowOfId_;
+    ListBoxLinks links_;
     uint64_t nextId_ = 1;
     uint64_t expandingId_ = 0;
     int32_t lastIndex_ = -1;

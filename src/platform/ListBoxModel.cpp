@@ -7,20 +7,32 @@
 QModelIndex ListBoxModel::indexOfRow(int32_t row, int column) const {
     if (row < 0 || row >= list.rowCount())
         return {};
-    std::vector<int32_t> siblings = list.childrenOf(list.parentRow(row));
-    int position =
-        static_cast<int>(std::find(siblings.begin(), siblings.end(), row) - siblings.begin());
-    return createIndex(position, column, static_cast<quintptr>(list.rowAt(row).id));
+    return createIndex(list.positionInParent(row), column,
+                       static_cast<quintptr>(list.rowAt(row).id));
 }
 
 int32_t ListBoxModel::rowOfIndex(const QModelIndex& index) const {
     return index.isValid() ? list.rowOfId(static_cast<uint64_t>(index.internalId())) : -1;
 }
 
+void ListBoxModel::beginReorder() {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void ListBoxModel::endReorder() {
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& i : before)
+        after.append(indexOfRow(rowOfIndex(i), i.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
 QModelIndex ListBoxModel::index(int row, int column, const QModelIndex& parent) const {
     if (column < 0 || column >= list.columnCount() || (parent.isValid() && parent.column() != 0))
         return {};
-    std::vector<int32_t> kids = list.childrenOf(parent.isValid() ? rowOfIndex(parent) : -1);
+    std::span<const int32_t> kids = list.childrenOf(parent.isValid() ? rowOfIndex(parent) : -1);
     if (row < 0 || row >= static_cast<int>(kids.size()))
         return {};
     return createIndex(row, column,

@@ -10,14 +10,9 @@
 
 namespace {
 
-// A cell-sized transparent picture for a paint handler to draw into, with the list's font.
-std::unique_ptr<Picture> cellPicture(QSize size, const ListBox& list) {
-    auto pic = std::make_unique<Picture>(std::max(1, size.width()), std::max(1, size.height()));
-    pic->impl().image.fill(Qt::transparent);
-    pic->graphics().setTextSize(list.textSize());
-    pic->graphics().setBold(list.bold());
-    return pic;
-}
+// Sizes seen by one list stay few (its columns by its row height); past this many the list's
+// columns were resized often and the old sizes go.
+constexpr size_t MaxCellPictures = 64;
 
 // Where a row's own content starts in column 0: after its depth's indentation and arrow.
 int contentLeft(const ListBoxTree& tree, int32_t row, int column) {
@@ -29,7 +24,33 @@ int contentLeft(const ListBoxTree& tree, int32_t row, int column) {
 
 } // namespace
 
+Picture& CellPictures::fresh(Use use, QSize size, const ListBox& list) {
+    const int w = std::max(1, size.width());
+    const int h = std::max(1, size.height());
+    if (pictures_.size() >= MaxCellPictures)
+        pictures_.clear();
+    std::unique_ptr<Picture>& pic = pictures_[{use, w, h}];
+    if (!pic)
+        pic = std::make_unique<Picture>(w, h);
+    pic->impl().image.fill(Qt::transparent);
+    pic->setTransparent(0);
+    Graphics& g = pic->graphics();
+    g.reset();
+    g.setTextSize(list.textSize());
+    g.setBold(list.bold());
+    return *pic;
+}
+
 namespace ListBoxPainting {
+
+namespace {
+
+QString cutToRoom(const ListBoxTree& tree, int32_t row, int column, int room) {
+    return QFontMetrics(tree.font())
+        .elidedText(latin1(tree.list.cell(row, column)), Qt::ElideRight, room);
+}
+
+} // namespace
 
 TextPlace textPlace(const ListBoxTree& tree, int32_t row, int column, QSize cell) {
     const ListBox& list = tree.list;
@@ -39,19 +60,16 @@ TextPlace textPlace(const ListBoxTree& tree, int32_t row, int column, QSize cell
     if (picture)
         left += picture->width() + 2;
     QFontMetrics metrics(tree.font());
-    int room = std::max(0, cell.width() - left - 2);
-    place.shown = metrics.elidedText(latin1(list.cell(row, column)), Qt::ElideRight, room);
-    int width = metrics.horizontalAdvance(place.shown);
-    switch (list.columnAlignment(column)) {
-    case TextAlign::Center:
-        place.x = left + (room - width) / 2;
-        break;
-    case TextAlign::Right:
-        place.x = left + room - width;
-        break;
-    default:
-        place.x = left;
-        break;
+    place.room = std::max(0, cell.width() - left - 2);
+    place.x = left;
+    // Only a text that is not left-aligned needs its shown width for its place; cutting a text
+    // to its room measures it, which a cell whose handler draws the text itself can do without.
+    const TextAlign align = list.columnAlignment(column);
+    if (align == TextAlign::Center || align == TextAlign::Right) {
+        place.shown = cutToRoom(tree, row, column, place.room);
+        place.cut = true;
+        int width = metrics.horizontalAdvance(place.shown);
+        place.x += align == TextAlign::Center ? (place.room - width) / 2 : place.room - width;
     }
     place.y = (cell.height() + metrics.ascent() - metrics.descent()) / 2;
     return place;
@@ -63,19 +81,19 @@ void paintCell(const ListBoxTree& tree, QPainter& p, const QRect& r, int32_t row
     const bool inList = row >= 0 && row < list.rowCount();
 
     // What a handler draws lies over whatever the list draws of its own.
-    auto background = cellPicture(r.size(), list);
+    Picture& background = tree.cellPictures.fresh(CellPictures::Background, r.size(), list);
     bool ownBackground =
-        list.CellBackgroundPaint && list.CellBackgroundPaint(background->graphics(), row, column);
+        list.CellBackgroundPaint && list.CellBackgroundPaint(background.graphics(), row, column);
     if (!ownBackground && selected)
         p.fillRect(r, tree.palette().brush(QPalette::Highlight));
-    p.drawImage(r.topLeft(), background->impl().image);
+    p.drawImage(r.topLeft(), background.impl().image);
     if (!inList)
         return;
 
     TextPlace place = textPlace(tree, row, column, r.size());
-    auto text = cellPicture(r.size(), list);
+    Picture& text = tree.cellPictures.fresh(CellPictures::Text, r.size(), list);
     bool ownText =
-        list.CellTextPaint && list.CellTextPaint(text->graphics(), row, column, place.x, place.y);
+        list.CellTextPaint && list.CellTextPaint(text.graphics(), row, column, place.x, place.y);
     if (!ownText) {
         PicturePtr picture = column == 0 ? list.rowPicture(row) : nullptr;
         if (picture)
@@ -83,9 +101,11 @@ void paintCell(const ListBoxTree& tree, QPainter& p, const QRect& r, int32_t row
                         r.top() + (r.height() - picture->height()) / 2, drawableImage(*picture));
         p.setFont(tree.font());
         p.setPen(tree.palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        if (!place.cut)
+            place.shown = cutToRoom(tree, row, column, place.room);
         p.drawText(r.topLeft() + QPoint(place.x, place.y), place.shown);
     }
-    p.drawImage(r.topLeft(), text->impl().image);
+    p.drawImage(r.topLeft(), text.impl().image);
 
     p.setPen(QColor(200, 200, 200));
     if (list.gridVertical())

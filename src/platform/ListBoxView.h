@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTreeView>
+#include <map>
+#include <memory>
+#include <tuple>
 
 class ListBoxModel : public QAbstractItemModel {
   public:
@@ -35,6 +38,10 @@ class ListBoxModel : public QAbstractItemModel {
     void endRemove() { endRemoveRows(); }
     void beginReset() { beginResetModel(); }
     void endReset() { endResetModel(); }
+    // The rows changed their order among their siblings, each keeping its id: the view's
+    // indexes (open folders, selection, editor) are moved along to the rows' new places.
+    void beginReorder();
+    void endReorder();
     void cellChanged(int32_t row, int column) {
         QModelIndex i = indexOfRow(row, column);
         emit dataChanged(i, i);
@@ -59,6 +66,18 @@ class ListBoxDelegate : public QStyledItemDelegate {
                       const QModelIndex& index) const override;
 };
 
+// The cell-sized pictures that the paint handlers draw into, kept from one cell to the next:
+// a list paints dozens of cells of a few sizes on every update.
+class CellPictures {
+  public:
+    enum Use { Background, Text };
+    // A transparent picture of that size whose context is as new, with the list's text.
+    Picture& fresh(Use use, QSize size, const ListBox& list);
+
+  private:
+    std::map<std::tuple<int, int, int>, std::unique_ptr<Picture>> pictures_;
+};
+
 class ListBoxTree : public QTreeView {
   public:
     ListBoxTree(ListBox& list, ListBoxModel& model);
@@ -75,6 +94,8 @@ class ListBoxTree : public QTreeView {
 
     // The open in-place editor, if any. Committing writes its text into the cell first.
     QWidget* openEditor() const { return editor_; }
+
+    mutable CellPictures cellPictures;
     void editorOpened(QWidget* editor);
     void commitOpenEditor();
 
@@ -119,7 +140,9 @@ namespace ListBoxPainting {
 struct TextPlace {
     int x = 0;
     int y = 0;
-    QString shown;
+    int room = 0;     // the width the cell leaves for the text
+    QString shown;    // the text cut to the room, once made
+    bool cut = false; // whether `shown` is made
 };
 TextPlace textPlace(const ListBoxTree& tree, int32_t row, int column, QSize cell);
 // Paints one cell at `r` of the painter; rows past the last one get their background only.

@@ -72,28 +72,39 @@ MenuItemPtr MenuItem::find(const std::string& name, int32_t index) const {
     return nullptr;
 }
 
-void MenuItem::countNamed(const std::string& name, int32_t& count, MenuItem*& lastParent,
-                          size_t& lastPosition) const {
-    for (size_t p = 0; p < items_.size(); ++p) {
-        const MenuItemPtr& i = items_[p];
-        if (i->name_ == name) {
-            ++count;
-            lastParent = const_cast<MenuItem*>(this);
-            lastPosition = p;
-        }
-        i->countNamed(name, count, lastParent, lastPosition);
+void MenuItem::collectNamed(const std::string& name, std::vector<MenuItemPtr>& found) const {
+    for (const MenuItemPtr& i : items_) {
+        if (i->name_ == name)
+            found.push_back(i);
+        i->collectNamed(name, found);
     }
 }
 
+std::vector<MenuItemPtr> MenuItem::findAll(const std::string& name) const {
+    std::vector<MenuItemPtr> found;
+    collectNamed(name, found);
+    return found;
+}
+
 bool MenuItem::addAfterSameName(const MenuItemPtr& item) {
-    int32_t count = 0;
-    MenuItem* parent = nullptr;
-    size_t position = 0;
-    countNamed(item->name_, count, parent, position);
-    if (!parent)
-        return false;
-    item->index_ = count;
-    parent->insert(position + 1, item);
+    auto known = lastOfName_.find(item->name_);
+    LastOfName last{nullptr, 0, 0};
+    if (known != lastOfName_.end()) {
+        last = known->second;
+    } else {
+        std::vector<MenuItemPtr> namesakes = findAll(item->name_);
+        if (namesakes.empty())
+            return false;
+        MenuItem* parent = namesakes.back()->parent_;
+        const auto& siblings = parent->items_;
+        last = {parent,
+                static_cast<size_t>(std::find(siblings.begin(), siblings.end(), namesakes.back()) -
+                                    siblings.begin()),
+                static_cast<int32_t>(namesakes.size())};
+    }
+    item->index_ = last.count;
+    last.parent->insert(last.position + 1, item);
+    lastOfName_[item->name_] = {last.parent, last.position + 1, last.count + 1};
     return true;
 }
 
@@ -111,6 +122,8 @@ void MenuItem::unobserve(int id) {
 
 void MenuItem::changed(const Change& change) const {
     for (const MenuItem* at = this; at; at = at->parent_) {
+        if (change.kind != Change::Kind::Item)
+            at->lastOfName_.clear();
         if (at->observers_.empty())
             continue;
         // Observers may unobserve while being told: tell a copy.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class MenuItem;
@@ -45,6 +46,8 @@ class MenuItem {
 
     // The first item of that name in this tree (depth first), with that index when index >= 0.
     MenuItemPtr find(const std::string& name, int32_t index = -1) const;
+    // Every item of that name in this tree, depth first.
+    std::vector<MenuItemPtr> findAll(const std::string& name) const;
     // Installs the item after the last item of its name in this tree, in the same menu, and
     // gives it the next index (the number of items of that name before it). False when the
     // tree holds no item of that name.
@@ -67,8 +70,17 @@ class MenuItem {
   private:
     MenuItem(std::string name, std::string text, std::string shortcut, Kind kind);
     void changed(const Change& change) const;
-    void countNamed(const std::string& name, int32_t& count, MenuItem*& lastParent,
-                    size_t& lastPosition) const;
+    void collectNamed(const std::string& name, std::vector<MenuItemPtr>& found) const;
+
+    // Where the last item of a name stands in this tree and how many items have it, as the last
+    // addAfterSameName left it: a menu filled with hundreds of namesakes finds its place without
+    // a walk over the tree for each. Any other insertion or removal in the tree forgets it.
+    struct LastOfName {
+        MenuItem* parent;
+        size_t position;
+        int32_t count;
+    };
+    mutable std::unordered_map<std::string, LastOfName> lastOfName_;
 
     std::string name_;
     std::string text_;

@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -89,6 +90,48 @@ TEST_F(ListBoxTest, TextHandlerGetsTheListsOwnTextPlaceAndSizeForEachAlignment) 
             }
         }
     }
+}
+
+// Whatever a handler left in its context or its cell, the next cell starts clear.
+TEST_F(ListBoxTest, EveryCellIsDrawnFromAClearContext) {
+    list().setTextSize(14);
+    addRows({{"a", "1"}, {"b", "2"}});
+    using State = std::tuple<Color, int32_t, int32_t, bool, int32_t, std::string>;
+    std::vector<State> seen;
+    auto noteAndChange = [&](Graphics& g) {
+        seen.emplace_back(g.foreColor(), g.penWidth(), g.penHeight(), g.bold(), g.textSize(),
+                          g.textFont());
+        g.setForeColor(rgb(255, 0, 0));
+        g.setPenWidth(3);
+        g.setPenHeight(3);
+        g.setBold(true);
+        g.setTextSize(30);
+        g.setTextFont("Serif");
+    };
+    list().CellBackgroundPaint = [&](Graphics& g, int32_t row, int32_t) {
+        if (row == 1)
+            g.drawLine(0, 5, 9, 5);
+        noteAndChange(g);
+        if (row == 0)
+            g.fillRect(0, 0, g.width(), g.height());
+        return false;
+    };
+    list().CellTextPaint = [&](Graphics& g, int32_t, int32_t, int32_t, int32_t) {
+        noteAndChange(g);
+        g.fillRect(0, g.height() - 2, g.width(), 2);
+        return true;
+    };
+    PicturePtr shot = list().snapshot();
+    ASSERT_FALSE(seen.empty());
+    for (const State& s : seen)
+        EXPECT_EQ(s, State(0, 1, 1, false, 14, "")) << "a new context with the list's text";
+    Gui::Box b = Gui::cellBox(list(), 1, 0);
+    EXPECT_EQ(shot->pixel(b.x, b.y + 5), rgb(0, 0, 0));
+    EXPECT_EQ(shot->pixel(b.x + 9, b.y + 5), rgb(0, 0, 0));
+    EXPECT_NE(shot->pixel(b.x, b.y + 6), rgb(0, 0, 0)) << "a 1-pixel pen";
+    EXPECT_NE(shot->pixel(b.x + 40, b.y + 10), rgb(255, 0, 0)) << "nothing of the row above";
+    EXPECT_EQ(shot->pixel(b.x + 40, b.y + b.height - 1), rgb(255, 0, 0));
+    EXPECT_NE(shot->pixel(b.x + 40, b.y + b.height - 3), rgb(255, 0, 0));
 }
 
 TEST_F(ListBoxTest, HandlersThatAnswerTrueOwnEveryPixelOfTheirCells) {

@@ -275,6 +275,34 @@ TEST_F(ListBoxTest, HeaderPressSortsAsTextAmongSiblingsUnlessTheHandlerDoesIt) {
     EXPECT_EQ(list().cell(2, 0), "B 10");
 }
 
+TEST_F(ListBoxTest, SortKeepsTheSelectedRowAndTheOpenFoldersWithoutAChange) {
+    list().setHierarchical(true);
+    for (const char* folder : {"C", "A", "B"})
+        list().addFolder(folder);
+    list().ExpandRow = [&](int32_t row) {
+        for (const char* v : {" 2", " 1"})
+            list().addRow(list().cell(row, 0) + v);
+    };
+    for (int32_t row : {2, 1, 0})
+        list().setExpanded(row, true);
+    list().setListIndex(2); // "C 1"
+    int changes = 0;
+    list().Change = [&] { ++changes; };
+    list().setSortedColumn(0);
+    for (int pass = 0; pass < 2; ++pass) { // the second sort finds the rows in order
+        list().sort();
+        EXPECT_EQ(column(0), (std::vector<std::string>{"A", "A 1", "A 2", "B", "B 1", "B 2", "C",
+                                                       "C 1", "C 2"}));
+        EXPECT_EQ(list().listIndex(), 7) << pass;
+        for (int32_t row : {1, 2, 4, 5, 7, 8})
+            EXPECT_TRUE(Gui::rowShown(list(), row)) << pass << " " << row;
+    }
+    EXPECT_EQ(changes, 0);
+    list().setExpanded(0, false);
+    EXPECT_FALSE(Gui::rowShown(list(), 1)) << "the view closes the folder where it now stands";
+    EXPECT_TRUE(Gui::rowShown(list(), 7));
+}
+
 TEST_F(ListBoxTest, DraggedRowMovesUnlessTheHandlerClaimsTheDrag) {
     addRows({{"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}});
     list().setDragReorderRows(true);

@@ -92,6 +92,51 @@ TEST_F(MenuTest, ItemsAddedAtRunTimeTakeTheNextIndexAfterTheirNamesakes) {
     EXPECT_EQ(indices, (std::vector<int>{1, 0}));
 }
 
+// Between two additions the tree may change anywhere; each addition still lands after the last
+// namesake as the tree then stands, with the number of namesakes as its index.
+TEST_F(MenuTest, EachItemAddedAfterItsNamesakesFollowsTheTreeAsItThenIs) {
+    MenuItem& file = *bar->find("FileMenu");
+    MenuItem& battles = *bar->find("FileBattles");
+    auto add = [&](const std::string& text) {
+        MenuItemPtr item = MenuItem::make("MenuBattle", text);
+        EXPECT_TRUE(bar->addAfterSameName(item)) << text;
+        return item;
+    };
+    auto texts = [](const MenuItem& menu) {
+        std::vector<std::string> t;
+        for (size_t i = 0; i < menu.count(); ++i)
+            t.push_back(menu.item(i)->text() + "#" + std::to_string(menu.item(i)->index()));
+        return t;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const MenuItem& menu;
+        std::vector<std::string> after;
+    };
+    const Step steps[] = {
+        {"one added", [] {}, battles, {"none#0", "B#1"}},
+        {"another item put first",
+         [&] { battles.insert(0, MenuItem::make("Other", "Other")); },
+         battles,
+         {"Other#0", "none#0", "B#1", "B#2"}},
+        {"a namesake removed",
+         [&] { battles.remove(2); },
+         battles,
+         {"Other#0", "none#0", "B#2", "B#2"}},
+        {"a namesake elsewhere, later in the tree",
+         [&] { file.append(MenuItem::make("MenuBattle", "Stray")); },
+         file,
+         {"New#0", "-#0", "Battles#0", "Close#0", "Stray#0", "B#4"}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        add("B");
+        EXPECT_EQ(texts(step.menu), step.after) << step.what;
+    }
+    EXPECT_EQ(bar->findAll("MenuBattle").size(), 5u);
+}
+
 TEST_F(MenuTest, ShownMenuBarFollowsEachChangeInPlace) {
     auto& w = MenuWindow<1>::instance();
     w.setMenuBar(bar);
