@@ -1,6 +1,6 @@
 #include "core/LineReader.h"
+#include "core/ByteScan.h"
 #include "core/Constants.h"
-#include <cstring>
 
 namespace {
 
@@ -8,18 +8,46 @@ constexpr char CR = 13;
 constexpr char LF = 10;
 constexpr char TAB = 9;
 
-// 0x80 in every byte of x that is a TAB and 0 in every other byte, with no carry from one byte
-// into the next: eight bytes are looked at in a few instructions.
-uint64_t tabsIn(uint64_t x) {
-    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
-    const uint64_t v = x ^ 0x0909090909090909ULL;
-    return ~(((v & low7) + low7) | v | low7);
-}
+// One look at the bytes from the start of a line: where the first CR or LF stands (the size of
+// the bytes when there is none) and whether two TABs stand in a row before it.
+struct LineScan {
+    size_t end = 0;
+    bool tabPair = false;
+};
 
-uint64_t load8(const char* p) {
-    uint64_t x;
-    std::memcpy(&x, p, sizeof x);
-    return x;
+LineScan scanLine(std::string_view bytes) {
+    const char* p = bytes.data();
+    const size_t n = bytes.size();
+    size_t i = 0;
+    bool pair = false;
+    bool tabBefore = false;
+    if constexpr (ByteScan::Available) {
+        uint64_t carry = 0; // the mark of a TAB that ends the block before
+        for (; i + 8 <= n; i += 8) {
+            const uint64_t x = ByteScan::block(p + i);
+            const uint64_t ends = ByteScan::bytesEqual(x, CR) | ByteScan::bytesEqual(x, LF);
+            const uint64_t tabs = ByteScan::bytesEqual(x, TAB);
+            // A mark on every TAB that follows a TAB.
+            const uint64_t pairs = tabs & ((tabs << 8) | carry);
+            if (ends) {
+                const int at = ByteScan::firstMarked(ends);
+                const uint64_t before = at == 0 ? 0 : (uint64_t{1} << (8 * at)) - 1;
+                return {i + static_cast<size_t>(at), pair || (pairs & before) != 0};
+            }
+            pair = pair || pairs != 0;
+            carry = tabs >> 56;
+        }
+        tabBefore = carry != 0;
+    }
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if (c == CR || c == LF)
+            return {i, pair};
+        const bool tab = c == TAB;
+        pair = pair || (tab && tabBefore);
+        tabBefore = tab;
+    }
+    return {n, pair};
 }
 
 } // namespace
@@ -37,13 +65,29 @@ LineReader::LineReader(BinaryStream& stream, int32_t eol, bool eliminateEmptyCol
     }
 }
 
+// A line is shown in place when the window holds it up to its line end (or up to the stream's
+// end), it holds no dropped byte (but a CR just before the LF that ends it) and it is within
+// the cap; any other line is read the long way.
 std::string_view LineReader::next() {
     const size_t cap = static_cast<size_t>(MaxLineLength);
-    std::string_view line;
-    if (std::optional<std::string_view> shown =
-            stream_.readUntilInWindow(delimiter_, dropped_, cap)) {
-        line = *shown;
-        if (!eliminate_ || !TextLine::hasEmptyColumns(line))
+    const std::string_view window = stream_.window();
+    const LineScan scan = scanLine(window);
+    const std::string_view line = window.substr(0, scan.end);
+    size_t taken = 0;
+    if (scan.end == window.size()) {
+        if (stream_.position() + static_cast<int64_t>(window.size()) >= stream_.length())
+            taken = window.size();
+    } else if (window[scan.end] == delimiter_) {
+        taken = scan.end + 1;
+    } else if (delimiter_ == LF && window[scan.end] == CR && scan.end + 1 < window.size() &&
+               window[scan.end + 1] == LF) {
+        taken = scan.end + 2;
+    }
+    if ((taken > 0 || window.empty()) && line.size() <= cap) {
+        stream_.skip(taken);
+        const bool emptyColumns =
+            !line.empty() && (scan.tabPair || line.front() == TAB || line.back() == TAB);
+        if (!eliminate_ || !emptyColumns)
             return line;
         copy_.assign(line);
     } else {
@@ -56,23 +100,6 @@ std::string_view LineReader::next() {
 }
 
 namespace TextLine {
-
-bool hasEmptyColumns(std::string_view text) {
-    if (text.empty())
-        return false;
-    if (text.front() == TAB || text.back() == TAB)
-        return true;
-    const char* p = text.data();
-    const size_t n = text.size();
-    size_t i = 0;
-    for (; i + 9 <= n; i += 8)
-        if (tabsIn(load8(p + i)) & tabsIn(load8(p + i + 1)))
-            return true;
-    for (; i + 1 < n; ++i)
-        if (p[i] == TAB && p[i + 1] == TAB)
-            return true;
-    return false;
-}
 
 // One pass: a TAB goes out only between two columns that hold something.
 void eliminateEmptyColumns(std::string& text) {

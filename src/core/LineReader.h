@@ -26,9 +26,6 @@ class LineReader {
 
 namespace TextLine {
 
-// True when removing the empty TAB columns would change the text: a TAB at either end or two
-// TABs in a row.
-bool hasEmptyColumns(std::string_view text);
 // Removes the empty TAB columns, as App::gmEliminateEmptyColumns does, in place.
 void eliminateEmptyColumns(std::string& text);
 

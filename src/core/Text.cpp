@@ -45,8 +45,30 @@ char upperChar(char c) {
 
 namespace Text {
 
+// The readers take thousands of decimal numbers from each file: the same rules as parse(), with
+// one test per digit.
 int32_t toInt32(std::string_view text) {
-    return parse(text, 10);
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && (*p == ' ' || *p == '\t'))
+        ++p;
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    const int64_t limit = negative ? -int64_t(std::numeric_limits<int32_t>::min())
+                                   : int64_t(std::numeric_limits<int32_t>::max());
+    int64_t value = 0;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (digit > 9)
+            break;
+        value = value * 10 + digit;
+        if (value > limit)
+            value = limit;
+    }
+    return static_cast<int32_t>(negative ? -value : value);
 }
 
 int32_t hexToInt32(std::string_view text) {

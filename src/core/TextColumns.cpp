@@ -1,7 +1,6 @@
 #include "core/TextColumns.h"
+#include "core/ByteScan.h"
 #include "core/Text.h"
-#include <bit>
-#include <cstring>
 
 namespace {
 
@@ -23,15 +22,22 @@ void TextColumns::assign(std::string_view line) {
     const char* const end = p + line.size();
     if (p != end && *p == '\t')
         ++p;
-    while (p != end) {
-        const void* tab = std::memchr(p, '\t', static_cast<size_t>(end - p));
-        if (!tab)
-            break;
-        const char* at = static_cast<const char*>(tab);
-        columns_.emplace_back(p, static_cast<size_t>(at - p));
-        p = at + 1;
+    const char* start = p;
+    if constexpr (ByteScan::Available) {
+        for (; end - p >= 8; p += 8)
+            for (uint64_t tabs = ByteScan::bytesEqual(ByteScan::block(p), '\t'); tabs;
+                 tabs &= tabs - 1) {
+                const char* at = p + ByteScan::firstMarked(tabs);
+                columns_.emplace_back(start, static_cast<size_t>(at - start));
+                start = at + 1;
+            }
     }
-    columns_.emplace_back(p, static_cast<size_t>(end - p));
+    for (; p != end; ++p)
+        if (*p == '\t') {
+            columns_.emplace_back(start, static_cast<size_t>(p - start));
+            start = p + 1;
+        }
+    columns_.emplace_back(start, static_cast<size_t>(end - start));
 }
 
 std::string_view TextColumns::operator[](int32_t n) const {
@@ -47,10 +53,9 @@ void TextColumns::numbers(std::string_view line, int32_t* out, int32_t count) {
         ++p;
     int32_t n = 0;
     while (n < count) {
-        if constexpr (std::endian::native == std::endian::little) {
+        if constexpr (ByteScan::Available) {
             while (n + 4 <= count && end - p >= 8) {
-                uint64_t x = 0;
-                std::memcpy(&x, p, sizeof x);
+                const uint64_t x = ByteScan::block(p);
                 if (!fourOneDigitColumns(x))
                     break;
                 for (int k = 0; k < 4; ++k)

@@ -149,7 +149,7 @@ TEST_F(TextLinesTest, LineReaderGivesTheLinesOfTheLineFunction) {
     for (int k = 0; k < 26; ++k)
         shifted += std::string(static_cast<size_t>(k), 'a') + "\t\t" +
                    std::string(static_cast<size_t>(26 - k), '\x89') + "\r";
-    const std::string inputs[] = {
+    std::vector<std::string> inputs = {
         shifted,
         "",
         "one",
@@ -162,6 +162,9 @@ TEST_F(TextLinesTest, LineReaderGivesTheLinesOfTheLineFunction) {
         std::string(2550, 'z') + "\r" + std::string(2549, 'z') + "\n\r",
         windowed,
     };
+    // The last line of a stream, with its empty column at every place.
+    for (int k = 0; k < 17; ++k)
+        inputs.push_back("x\r" + std::string(static_cast<size_t>(k), 'a') + "\t\tb");
     for (const std::string& bytes : inputs)
         for (int32_t eol : {EOL_LF, 1, EOL_CR, EOL_CRLF, EOL_UNKNOWN})
             for (bool eliminate : {true, false}) {
