@@ -24,7 +24,7 @@ FolderItemPtr inBaseOrAskFor(App& a, const std::string& name) {
     return askFor(a, name, inBase);
 }
 
-bool holdsNumber(const std::string& column) {
+bool holdsNumber(std::string_view column) {
     size_t i = 0;
     while (i < column.size() && (column[i] == ' ' || column[i] == '\t'))
         ++i;

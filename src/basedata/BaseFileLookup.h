@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/FolderItem.h"
 #include <string>
+#include <string_view>
 
 class App;
 
@@ -19,6 +20,6 @@ FolderItemPtr askFor(App& a, const std::string& name, const FolderItemPtr& initi
 FolderItemPtr inBaseOrAskFor(App& a, const std::string& name);
 
 // A game line's team number column holds a number: optional blanks, an optional sign, a digit.
-bool holdsNumber(const std::string& column);
+bool holdsNumber(std::string_view column);
 
 } // namespace BaseFileLookup

@@ -2,7 +2,9 @@
 #include "basedata/BaseFileLookup.h"
 #include "battle/BattleClass.h"
 #include "core/App.h"
+#include "core/LineReader.h"
 #include "core/Text.h"
+#include "core/TextColumns.h"
 #include "platform/Host.h"
 #include <algorithm>
 #include <new>
@@ -10,19 +12,23 @@
 namespace {
 
 // Of each line of a battle's record only the text before the first TAB counts.
-void readEntry(App& a, BinaryStream& stream, int32_t eol, BattleClass& battle) {
-    if (!stream.eof())
-        battle.Name = a.gmSpalte(a.gmReadLine(stream, eol), 1);
-    if (!stream.eof())
-        battle.CC2Sector = Text::toInt32(a.gmSpalte(a.gmReadLine(stream, eol), 1));
-    if (!stream.eof())
-        battle.CC2Operation = Text::toInt32(a.gmSpalte(a.gmReadLine(stream, eol), 1));
-    if (!stream.eof())
-        battle.CC2Index = Text::toInt32(a.gmSpalte(a.gmReadLine(stream, eol), 1));
-    if (!stream.eof())
-        battle.CC2MiniMap = Text::toInt32(a.gmSpalte(a.gmReadLine(stream, eol), 1));
-    if (!stream.eof())
-        battle.Available = Text::toInt32(a.gmSpalte(a.gmReadLine(stream, eol), 1)) == 1;
+void readEntry(LineReader& lines, TextColumns& columns, BattleClass& battle) {
+    auto column1 = [&] {
+        columns.assign(lines.next());
+        return columns[1];
+    };
+    if (!lines.atEnd())
+        battle.Name = column1();
+    if (!lines.atEnd())
+        battle.CC2Sector = Text::toInt32(column1());
+    if (!lines.atEnd())
+        battle.CC2Operation = Text::toInt32(column1());
+    if (!lines.atEnd())
+        battle.CC2Index = Text::toInt32(column1());
+    if (!lines.atEnd())
+        battle.CC2MiniMap = Text::toInt32(column1());
+    if (!lines.atEnd())
+        battle.Available = Text::toInt32(column1()) == 1;
 }
 
 BattlePtr newEntry() {
@@ -43,23 +49,24 @@ void App::LoadCC2FileBatnames() {
     std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
     if (!stream)
         return;
-    int32_t eol = gmDetermineEOL_Delimiter(*stream);
+    LineReader lines(*stream, gmDetermineEOL_Delimiter(*stream), gEliminateEmptyInputColumns);
     gBatNames = nullptr;
 
     std::string skipWord;
-    if (!stream->eof())
-        skipWord = gmWort(gmReadLine(*stream, eol), 1);
+    if (!lines.atEnd())
+        skipWord = Text::word(lines.next(), 1);
     // A huge skip count must not spin on after the file has ended.
-    for (int32_t skip = Text::toInt32(skipWord); skip > 0 && !stream->eof(); --skip)
-        gmReadLine(*stream, eol);
+    for (int32_t skip = Text::toInt32(skipWord); skip > 0 && !lines.atEnd(); --skip)
+        lines.next();
 
     std::string countWord;
-    if (!stream->eof())
-        countWord = gmWort(gmReadLine(*stream, eol), 1);
+    if (!lines.atEnd())
+        countWord = Text::word(lines.next(), 1);
     // Only the first battles up to the menus' size can ever be chosen.
     int32_t count = std::min(Text::toInt32(countWord), MaxBattleMenuItems);
 
     BattlePtr last;
+    TextColumns columns;
     for (int32_t n = 1; n <= count; ++n) {
         BattlePtr battle = newEntry();
         if (!battle) {
@@ -73,7 +80,7 @@ void App::LoadCC2FileBatnames() {
         else
             gBatNames = battle;
         last = battle;
-        readEntry(*this, *stream, eol, *battle);
+        readEntry(lines, columns, *battle);
     }
     stream->close();
 }

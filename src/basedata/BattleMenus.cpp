@@ -9,6 +9,19 @@
 
 namespace {
 
+// A battle's name from the list is shown as it is: an '&' in a menu text would otherwise mark an
+// access key and vanish from the caption.
+std::string shownAsIs(const std::string& name) {
+    std::string text;
+    text.reserve(name.size());
+    for (char c : name) {
+        text += c;
+        if (c == '&')
+            text += '&';
+    }
+    return text;
+}
+
 struct BattleMenu {
     const char* className;
     std::function<std::string(const BattleClass&)> text;
@@ -57,16 +70,16 @@ void fill(App& a, const BattleMenu& menu) {
 
 void App::InitBatnamesBattleMenu() {
     const BattleMenu menus[] = {
-        {"MenuBatnamesBattle", [](const BattleClass& b) { return b.Name; },
+        {"MenuBatnamesBattle", [](const BattleClass& b) { return shownAsIs(b.Name); },
          &App::gBatnamesBattleMenuCount},
         {"MenuSingleBattle",
          [](const BattleClass& b) {
-             return b.Name + "   (Battle 1" + std::to_string(b.CC2BattleNumber()) + ")";
+             return shownAsIs(b.Name) + "   (Battle 1" + std::to_string(b.CC2BattleNumber()) + ")";
          },
          &App::gSingleBattleMenuCount},
         {"MenuOpsBattle",
          [](const BattleClass& b) {
-             return b.Name + "   (Battle " + std::to_string(b.CC2BattleNumber()) + ")";
+             return shownAsIs(b.Name) + "   (Battle " + std::to_string(b.CC2BattleNumber()) + ")";
          },
          &App::gOpsBattleMenuCount},
     };

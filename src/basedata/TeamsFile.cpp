@@ -1,7 +1,9 @@
 #include "basedata/BaseFileLookup.h"
 #include "basedata/TeamClass.h"
 #include "core/App.h"
+#include "core/LineReader.h"
 #include "core/Text.h"
+#include "core/TextColumns.h"
 
 namespace {
 
@@ -11,33 +13,37 @@ constexpr int32_t TeamsColumnStyle = 9;
 constexpr int32_t TeamsColumnReqType = 10;
 constexpr int32_t TeamsColumnFirstMember = 12;
 
-bool beginsWith(const std::string& line, char c) {
+bool beginsWith(std::string_view line, char c) {
     return !line.empty() && line.front() == c;
 }
 
 // A title or blank line inside a table has no team number; taking it as team 0 would
 // overwrite the game's first team type with it.
-bool teamNumberOf(App& a, const std::string& line, int32_t column, int32_t& number) {
-    std::string text = a.gmSpalte(line, column);
+bool teamNumberOf(std::string_view text, int32_t& number) {
     if (!BaseFileLookup::holdsNumber(text))
         return false;
     number = Text::toInt32(text);
     return number >= 0 && number < MaxTeams;
 }
 
+// Each table line is split into its columns once.
 void readTeams(App& a, const FolderItemPtr& file) {
     std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
     if (!stream)
         return;
-    int32_t eol = a.gmDetermineEOL_Delimiter(*stream);
+    LineReader lines(*stream, a.gmDetermineEOL_Delimiter(*stream), a.gEliminateEmptyInputColumns);
     a.gTeamsMax = 0;
-    std::string line;
-    while (!stream->eof() && !beginsWith(line, '&'))
-        line = a.gmReadLine(*stream, eol);
-    while (!stream->eof() && !beginsWith(line, '#')) {
-        line = a.gmReadLine(*stream, eol);
+    std::string_view line;
+    while (!lines.atEnd() && !beginsWith(line, '&'))
+        line = lines.next();
+    TextColumns columns;
+    while (!lines.atEnd() && !beginsWith(line, '#')) {
+        line = lines.next();
+        if (beginsWith(line, '#'))
+            continue;
+        columns.assign(line);
         int32_t number = 0;
-        if (beginsWith(line, '#') || !teamNumberOf(a, line, TeamsColumnTeamNumber, number))
+        if (!teamNumberOf(columns[TeamsColumnTeamNumber], number))
             continue;
         const TeamPtr& entry = a.gTeams[static_cast<size_t>(number)];
         if (!entry)
@@ -45,17 +51,17 @@ void readTeams(App& a, const FolderItemPtr& file) {
         if (number > a.gTeamsMax)
             a.gTeamsMax = number;
         TeamClass& team = *entry;
-        team.ShortName = a.gmSpalte(line, 1);
-        team.ShortDescription = a.gmSpalte(line, 2);
-        team.LongName = a.gmSpalte(line, 3);
-        team.Nationality = a.gmSpalte(line, 4);
-        team.Value = Text::toInt32(a.gmSpalte(line, TeamsColumnValue));
-        team.Style = Text::toInt32(a.gmSpalte(line, TeamsColumnStyle));
-        team.ReqType = Text::toInt32(a.gmSpalte(line, TeamsColumnReqType));
+        team.ShortName = columns[1];
+        team.ShortDescription = columns[2];
+        team.LongName = columns[3];
+        team.Nationality = columns[4];
+        team.Value = Text::toInt32(columns[TeamsColumnValue]);
+        team.Style = Text::toInt32(columns[TeamsColumnStyle]);
+        team.ReqType = Text::toInt32(columns[TeamsColumnReqType]);
         team.MemberCount = 0;
         for (int32_t c = TeamsColumnFirstMember; c < TeamsColumnFirstMember + MaxSoldiersPerTeam;
              ++c)
-            if (Text::toInt32(a.gmSpalte(line, c)) >= 0)
+            if (Text::toInt32(columns[c]) >= 0)
                 ++team.MemberCount;
     }
     stream->close();
@@ -65,16 +71,20 @@ void readTeamDesc(App& a, const FolderItemPtr& file) {
     std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
     if (!stream)
         return;
-    int32_t eol = a.gmDetermineEOL_Delimiter(*stream);
-    std::string line;
-    while (!stream->eof() && !beginsWith(line, '#')) {
-        line = a.gmReadLine(*stream, eol);
+    LineReader lines(*stream, a.gmDetermineEOL_Delimiter(*stream), a.gEliminateEmptyInputColumns);
+    std::string_view line;
+    TextColumns columns;
+    while (!lines.atEnd() && !beginsWith(line, '#')) {
+        line = lines.next();
+        if (line.empty() || beginsWith(line, '#'))
+            continue;
+        columns.assign(line);
         int32_t number = 0;
-        if (line.empty() || beginsWith(line, '#') || !teamNumberOf(a, line, 1, number))
+        if (!teamNumberOf(columns[1], number))
             continue;
         const TeamPtr& team = a.gTeams[static_cast<size_t>(number)];
         if (team && (number <= a.gTeamsMax || a.gTeamsMax == 0))
-            team->LongDescription = a.gmSpalte(line, 2);
+            team->LongDescription = columns[2];
     }
     stream->close();
 }

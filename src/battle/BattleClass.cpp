@@ -5,22 +5,34 @@ int32_t BattleClass::CC2BattleNumber() const {
     return static_cast<int32_t>(static_cast<int64_t>(CC2Operation) * 10 + CC2Index);
 }
 
+namespace {
+
+template <class Record, class Table> void newRecords(Table& table) {
+    for (std::shared_ptr<Record>& entry : table) {
+        entry = std::make_shared<Record>();
+        entry->Init();
+    }
+}
+
+void newTeamSlots(std::array<std::array<FighterPtr, BattleTeamSlotsPerSide>, MaxSides + 1>& t) {
+    for (auto& side : t)
+        newRecords<FighterClass>(side);
+}
+
+void newDates(std::array<DateTimePtr, MaxSides + 1>& dates) {
+    for (DateTimePtr& date : dates)
+        date = std::make_shared<DateTimeClass>(DateTimeClass{44, 9, 17, 10});
+}
+
+} // namespace
+
 void BattleClass::Init() {
     Available = true;
-    for (int32_t side = 0; side <= MaxSides; ++side) {
-        BattleDeploy[side] = std::make_shared<DeploymentMeshClass>();
-        BattleDeploy[side]->Init();
-        for (FighterPtr& slot : BattleTeams[side]) {
-            slot = std::make_shared<FighterClass>();
-            slot->Init();
-        }
-        RequisitionPoints[side] = 0;
-        ReinforcementDates[side] = std::make_shared<DateTimeClass>(DateTimeClass{44, 9, 17, 10});
-    }
-    for (VictoryLocationPtr& vl : VictoryLocation) {
-        vl = std::make_shared<VictoryLocationClass>();
-        vl->Init();
-    }
+    BattleTeams.renew(newTeamSlots);
+    BattleDeploy.renew(newRecords<DeploymentMeshClass>);
+    VictoryLocation.renew(newRecords<VictoryLocationClass>);
+    ReinforcementDates.renew(newDates);
+    RequisitionPoints.fill(0);
     SideToUseForInitialSetup = 0;
     BridgeBlowTime = 0;
     CC2Sector = 1;

@@ -1,5 +1,6 @@
 #pragma once
 #include "battle/BattleRecords.h"
+#include "battle/RecordTable.h"
 #include "platform/FolderItem.h"
 #include <array>
 
@@ -18,16 +19,17 @@ class BattleClass {
     BattlePtr successor;
     std::string Description;
     // [side 0..2][slot 0..50]
-    std::array<std::array<FighterPtr, BattleTeamSlotsPerSide>, MaxSides + 1> BattleTeams;
-    std::array<MeshPtr, MaxSides + 1> BattleDeploy;
+    RecordTable<std::array<std::array<FighterPtr, BattleTeamSlotsPerSide>, MaxSides + 1>>
+        BattleTeams;
+    RecordTable<std::array<MeshPtr, MaxSides + 1>> BattleDeploy;
     int32_t SideToUseForInitialSetup = 0;
     int32_t BridgeBlowTime = 0;
     std::array<int32_t, MaxSides + 1> RequisitionPoints{};
     int32_t CC2Map = 0;
-    std::array<VictoryLocationPtr, MaxVictoryLocations + 1> VictoryLocation;
+    RecordTable<std::array<VictoryLocationPtr, MaxVictoryLocations + 1>> VictoryLocation;
     std::string VersionID;
     MapPtr AssociatedMap;
-    std::array<DateTimePtr, MaxSides + 1> ReinforcementDates;
+    RecordTable<std::array<DateTimePtr, MaxSides + 1>> ReinforcementDates;
 
     int32_t CC2BattleNumber() const;
     void Init();

@@ -2,34 +2,40 @@
 #include "battle/ScenarioFile.h"
 #include "battle/UserBattleFile.h"
 #include "core/App.h"
+#include "core/LineReader.h"
 #include "core/Text.h"
 #include "platform/Host.h"
 
 // The format is told from the first two lines only, never from the file's name or type.
+// The file is opened at once: it opens exactly when it is a readable file, and a look at it
+// first would cost as much as the opening.
 void BattleClass::ReadFromFile(const FolderItemPtr& file) {
-    if (!isReadableFile(file))
+    if (!file)
         return;
-    Init();
-    App& a = app();
     std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
     if (!stream)
         return;
+    Init();
+    App& a = app();
     int32_t eol = a.gmDetermineEOL_Delimiter(*stream);
     VersionID.clear();
 
-    if (stream->eof()) {
-        host().messageBox("empty file found.");
-    } else {
-        std::string firstWord = a.gmWort(a.gmReadLine(*stream, eol), 1);
-        if (stream->eof()) {
-            host().messageBox("EOF after first line.");
+    {
+        LineReader lines(*stream, eol, a.gEliminateEmptyInputColumns);
+        if (lines.atEnd()) {
+            host().messageBox("empty file found.");
         } else {
-            std::string line2 = a.gmReadLine(*stream, eol);
-            if (Text::equalsIgnoreCase(a.gmWort(line2, 1), "41"))
-                VersionID = "41";
-            else if (Text::equalsIgnoreCase(firstWord, "44") && line2.size() > 3 &&
-                     Text::upper(line2.substr(0, 3)) == "MAP")
-                VersionID = "44";
+            const std::string firstWord(Text::word(lines.next(), 1));
+            if (lines.atEnd()) {
+                host().messageBox("EOF after first line.");
+            } else {
+                std::string_view line2 = lines.next();
+                if (Text::equalsIgnoreCase(Text::word(line2, 1), "41"))
+                    VersionID = "41";
+                else if (Text::equalsIgnoreCase(firstWord, "44") && line2.size() > 3 &&
+                         Text::upper(line2.substr(0, 3)) == "MAP")
+                    VersionID = "44";
+            }
         }
     }
     if (VersionID.empty()) {

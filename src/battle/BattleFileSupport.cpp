@@ -1,6 +1,7 @@
 #include "battle/BattleFileSupport.h"
 #include "core/App.h"
 #include "core/Text.h"
+#include "core/TextColumns.h"
 #include "platform/Host.h"
 #include <algorithm>
 
@@ -36,29 +37,6 @@ bool applyMapNumber(BattleClass& battle, const std::string& text) {
     return true;
 }
 
-// App::gmSpalte passes over one TAB before each column, so a line's columns are its TAB-separated
-// fields once a single leading TAB is dropped.
-// One pass over the line: the zone tables of the largest maps have 161 columns a row.
-Columns::Columns(const std::string& line) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    if (p != end && *p == '\t')
-        ++p;
-    const char* start = p;
-    for (; p != end; ++p)
-        if (*p == '\t') {
-            columns_.emplace_back(start, static_cast<size_t>(p - start));
-            start = p + 1;
-        }
-    columns_.emplace_back(start, static_cast<size_t>(end - start));
-}
-
-std::string_view Columns::operator[](int32_t n) const {
-    if (n < 1 || static_cast<size_t>(n) > columns_.size())
-        return {};
-    return columns_[static_cast<size_t>(n) - 1];
-}
-
 std::string writtenVictoryLocationRow(const VictoryLocationPtr& vl) {
     if (!vl || vl->Value <= 0)
         return "None\t0\t0\t0";
@@ -67,13 +45,14 @@ std::string writtenVictoryLocationRow(const VictoryLocationPtr& vl) {
            std::to_string(vl->Value);
 }
 
-void readVictoryLocations(BattleClass& battle, BinaryStream& stream, int32_t eol) {
-    for (int32_t i = 0; i < MaxVictoryLocations && !stream.eof(); ++i) {
-        std::string line = app().gmReadLine(stream, eol);
+void readVictoryLocations(BattleClass& battle, LineReader& lines) {
+    TextColumns columns;
+    for (int32_t i = 0; i < MaxVictoryLocations && !lines.atEnd(); ++i) {
+        std::string_view line = lines.next();
         VictoryLocationClass* vl = battle.VictoryLocation[i].get();
         if (!vl)
             continue;
-        Columns columns(line);
+        columns.assign(line);
         vl->Name = std::string(columns[1]);
         vl->xDeploy = Text::toInt32(columns[2]);
         vl->yDeploy = Text::toInt32(columns[3]);
@@ -81,24 +60,24 @@ void readVictoryLocations(BattleClass& battle, BinaryStream& stream, int32_t eol
     }
 }
 
-void readZoneTable(BinaryStream& stream, int32_t eol, int32_t size, const ZoneCellSetter& set) {
-    App& a = app();
-    while (!stream.eof())
-        if (beginsWith(a.gmReadLine(stream, eol), '&'))
+void readZoneTable(LineReader& lines, int32_t size, const ZoneRowSetter& set) {
+    while (!lines.atEnd())
+        if (beginsWith(lines.next(), '&'))
             break;
-    std::string line;
-    while (!stream.eof() && !beginsWith(line, '#')) {
-        line = a.gmReadLine(stream, eol);
+    // Column 1 is the row's index, then its cells.
+    std::vector<int32_t> numbers(static_cast<size_t>(std::max(size, 0)) + 1);
+    std::string_view line;
+    while (!lines.atEnd() && !beginsWith(line, '#')) {
+        line = lines.next();
         if (line.empty() || beginsWith(line, '#') || !set)
             continue;
-        Columns columns(line);
-        int32_t row = Text::toInt32(columns[1]);
+        TextColumns::numbers(line, numbers.data(), static_cast<int32_t>(numbers.size()));
+        const int32_t row = numbers[0];
         if (row < 0 || row >= size) {
             host().messageBox("deployment tile line index out of range: " + std::to_string(row));
             continue;
         }
-        for (int32_t x = 0; x < size; ++x)
-            set(x, row, Text::toInt32(columns[x + 2]));
+        set(row, numbers.data() + 1);
     }
 }
 
@@ -151,7 +130,7 @@ void cleanFolderOf(const FolderItemPtr& file) {
         app().DeleteSpecialFile(file->parent());
 }
 
-bool beginsWith(const std::string& line, char c) {
+bool beginsWith(std::string_view line, char c) {
     return !line.empty() && line.front() == c;
 }
 

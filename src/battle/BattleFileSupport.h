@@ -1,5 +1,6 @@
 #pragma once
 #include "battle/BattleClass.h"
+#include "core/LineReader.h"
 #include "platform/BinaryStream.h"
 #include <functional>
 #include <string>
@@ -17,32 +18,21 @@ int32_t gridHeight(const BattleClass& battle);
 // others are refused with a message naming the text. True when the number was taken.
 bool applyMapNumber(BattleClass& battle, const std::string& text);
 
-// The TAB columns of a line, counted from 1 as App::gmSpalte counts them, split once so that
-// a wide table row is not scanned again for every cell. Empty text for a missing column.
-class Columns {
-  public:
-    explicit Columns(const std::string& line);
-    std::string_view operator[](int32_t n) const;
-
-  private:
-    std::vector<std::string_view> columns_;
-};
-
 // A victory-location row as both battle files hold it: name, Mega-X, Mega-Y and value, or
 // "None" and zeros for a slot not in use. A location in use whose name is empty is written
 // as "Unnamed": an empty name would shift its columns on reading.
 std::string writtenVictoryLocationRow(const VictoryLocationPtr& vl);
 constexpr const char* UnnamedVictoryLocation = "Unnamed";
 // Reads the table of ten such rows back into the battle's slots, as far as the stream goes.
-void readVictoryLocations(BattleClass& battle, BinaryStream& stream, int32_t eol);
+void readVictoryLocations(BattleClass& battle, LineReader& lines);
 
-// Takes one cell of a zone table: its column, its row and the value read for it.
-using ZoneCellSetter = std::function<void(int32_t x, int32_t row, int32_t value)>;
+// Takes one row of a zone table: its index and the values of its cells, from column 0 on.
+using ZoneRowSetter = std::function<void(int32_t row, const int32_t* values)>;
 // Passes over the lines up to the one that opens a zone table with '&', then reads the table's
 // rows up to the line that closes it with '#'. A row holds its index in column 1 and its size
 // cells from column 2 on; a row whose index lies outside the table is refused with a message.
 // Without a setter the table is only passed over, with no message.
-void readZoneTable(BinaryStream& stream, int32_t eol, int32_t size, const ZoneCellSetter& set);
+void readZoneTable(LineReader& lines, int32_t size, const ZoneRowSetter& set);
 
 // The file of that name inside the folder when a save may go there without asking: none when
 // the folder is none, no item can be made, or the item is a folder or a file that is not writable.
@@ -59,6 +49,6 @@ bool writeGameTextFile(const FolderItemPtr& file, const std::vector<std::string>
 // Cleans the folder that holds a file just written.
 void cleanFolderOf(const FolderItemPtr& file);
 
-bool beginsWith(const std::string& line, char c);
+bool beginsWith(std::string_view line, char c);
 
 } // namespace BattleFileSupport

@@ -25,17 +25,30 @@ class DeploymentMeshClass {
     static constexpr int32_t Cells = MaxMegaTilesPerAxis + 1;
 
     // Cell (x, y); 0 for a cell outside the mesh.
-    int32_t Mesh(int32_t x, int32_t y) const;
+    int32_t Mesh(int32_t x, int32_t y) const {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_)
+            return 0;
+        return cells_[static_cast<size_t>(y) * static_cast<size_t>(width_) +
+                      static_cast<size_t>(x)];
+    }
     // Sets cell (x, y); a cell outside the mesh is left alone.
     void SetMesh(int32_t x, int32_t y, int32_t value);
+    // Sets cells (0, y) to (count - 1, y) from values[0] to values[count - 1], as SetMesh on
+    // each would; one call for a row of a zone table.
+    void SetMeshRow(int32_t y, const int32_t* values, int32_t count);
 
     void Init();
     void PreArrange(int32_t width, int32_t height);
 
   private:
-    // The battle list holds up to 255 battles with three meshes each, and most meshes stay
-    // all 0: the cells are allocated on the first write of a value other than 0.
+    void reach(int32_t width, int32_t height);
+
+    // The battle list holds up to 255 battles with three meshes each, most meshes stay all 0,
+    // and most battles use 20 x 20 of the 161 x 161 cells: only the corner up to the farthest
+    // cell given a value other than 0 is held, row by row; every cell beyond it is 0.
     std::vector<int32_t> cells_;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
 };
 
 class VictoryLocationClass {

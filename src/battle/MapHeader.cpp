@@ -36,8 +36,9 @@ void BattleClass::GetMapDimensionsFromFileWithoutSearch() {
     AssociatedMap->HeightDeploy = DeploymentGridSize;
     if (AssociatedMap->Name.empty())
         return;
-    FolderItemPtr file = FolderItem::fromPath(app().gmGetCC2DataMapsFolder(AssociatedMap->Name));
-    if (isReadableFile(file))
+    // The header is read when the file opens, which it does exactly when it is a readable file.
+    if (FolderItemPtr file =
+            FolderItem::fromPath(app().gmGetCC2DataMapsFolder(AssociatedMap->Name)))
         readMapHeader(*AssociatedMap, file);
 }
 

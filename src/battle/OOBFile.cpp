@@ -3,6 +3,7 @@
 #include "battle/BattleFileSupport.h"
 #include "core/App.h"
 #include "core/Text.h"
+#include "core/TextColumns.h"
 #include "platform/Host.h"
 
 using namespace BattleFileSupport;
@@ -80,8 +81,13 @@ void BattleClass::SaveToOOB(const FolderItemPtr& folder, int32_t side) {
         cleanFolderOf(target);
 }
 
+// The file is opened at once: it opens exactly when it is a readable file, and a look at it
+// first would cost as much as the opening.
 void BattleClass::ReadFromOOBFile(const FolderItemPtr& file, int32_t side) {
-    if (!isSide(side) || !isReadableFile(file))
+    if (!isSide(side) || !file)
+        return;
+    std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
+    if (!stream)
         return;
     for (FighterPtr& slot : BattleTeams[side]) {
         if (!slot)
@@ -89,47 +95,43 @@ void BattleClass::ReadFromOOBFile(const FolderItemPtr& file, int32_t side) {
         slot->Init();
     }
     App& a = app();
-    std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
-    if (!stream)
-        return;
-    int32_t eol = a.gmDetermineEOL_Delimiter(*stream);
-    auto next = [&] { return a.gmReadLine(*stream, eol); };
+    LineReader lines(*stream, a.gmDetermineEOL_Delimiter(*stream), a.gEliminateEmptyInputColumns);
     VersionID.clear();
-    if (stream->eof()) {
+    if (lines.atEnd()) {
         host().messageBox("empty file found.");
         stream->close();
         return;
     }
-    if (!Text::equalsIgnoreCase(a.gmWort(next(), 1), "41")) {
+    if (!Text::equalsIgnoreCase(Text::word(lines.next(), 1), "41")) {
         host().messageBox(side == SideBlue ? "no valid AlOOB file." : "no valid AxOOB file.");
         stream->close();
         return;
     }
     VersionID = "41";
-    if (!stream->eof()) {
-        std::string line = next();
+    TextColumns columns;
+    if (!lines.atEnd()) {
+        columns.assign(lines.next());
         DateTimePtr& date = ReinforcementDates[side];
         if (!date)
             date = std::make_shared<DateTimeClass>();
-        BattleFileSupport::Columns columns(line);
         date->Year = Text::toInt32(columns[1]);
         date->Month = Text::toInt32(columns[2]);
         date->Day = Text::toInt32(columns[3]);
         date->Hour = Text::toInt32(columns[4]);
     }
-    while (!stream->eof())
-        if (beginsWith(next(), '&'))
+    while (!lines.atEnd())
+        if (beginsWith(lines.next(), '&'))
             break;
     int32_t n = 0;
-    while (!stream->eof()) {
-        std::string line = next();
+    while (!lines.atEnd()) {
+        std::string_view line = lines.next();
         if (line.empty())
             continue;
         if (beginsWith(line, '#') || beginsWith(line, '@') || n == MaxTeamsPerSide)
             break;
         FighterClass& f = *BattleTeams[side][n];
         f.Init();
-        BattleFileSupport::Columns columns(line);
+        columns.assign(line);
         f.TeamClassID = Text::toInt32(columns[1]);
         f.Skill = Text::toInt32(columns[2]);
         f.DeployX = Text::toInt32(columns[3]);

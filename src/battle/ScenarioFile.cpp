@@ -65,29 +65,30 @@ std::vector<std::string> Lines(const BattleClass& battle) {
 // Rows and columns are read over the whole mesh, so that a battle on a map larger than
 // 20 mega-tiles keeps the zones that the writer wrote for it.
 void Read(BattleClass& battle, BinaryStream& stream, int32_t eol) {
-    App& a = app();
-    auto next = [&] { return a.gmReadLine(stream, eol); };
+    LineReader lines(stream, eol, app().gEliminateEmptyInputColumns);
     battle.Name.clear();
-    if (!stream.eof())
-        next();
-    if (!stream.eof()) {
-        std::string line = next();
+    if (!lines.atEnd())
+        lines.next();
+    if (!lines.atEnd()) {
+        std::string_view line = lines.next();
         if (line.size() < 6 || Text::upper(line.substr(0, 3)) != "MAP")
-            host().messageBox("invalid map name found: " + line);
-        else if (applyMapNumber(battle, line.substr(3, 3)))
+            host().messageBox("invalid map name found: " + std::string(line));
+        else if (applyMapNumber(battle, std::string(line.substr(3, 3))))
             battle.Name = "Battle on Map" + std::to_string(battle.CC2Map);
     }
-    readVictoryLocations(battle, stream, eol);
-    if (!stream.eof())
-        battle.BridgeBlowTime = Text::toInt32(a.gmWort(next(), 1));
-    if (!stream.eof())
-        battle.SideToUseForInitialSetup = Text::toInt32(a.gmWort(next(), 1));
+    readVictoryLocations(battle, lines);
+    if (!lines.atEnd())
+        battle.BridgeBlowTime = Text::toInt32(Text::word(lines.next(), 1));
+    if (!lines.atEnd())
+        battle.SideToUseForInitialSetup = Text::toInt32(Text::word(lines.next(), 1));
 
     for (int32_t side : {SideBlue, SideRed}) {
-        ZoneCellSetter set;
+        ZoneRowSetter set;
         if (MeshPtr mesh = battle.BattleDeploy[side])
-            set = [mesh](int32_t x, int32_t row, int32_t value) { mesh->SetMesh(x, row, value); };
-        readZoneTable(stream, eol, DeploymentMeshClass::Cells, set);
+            set = [mesh](int32_t row, const int32_t* values) {
+                mesh->SetMeshRow(row, values, DeploymentMeshClass::Cells);
+            };
+        readZoneTable(lines, DeploymentMeshClass::Cells, set);
     }
 }
 

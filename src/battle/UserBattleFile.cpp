@@ -2,6 +2,7 @@
 #include "battle/BattleFileSupport.h"
 #include "core/App.h"
 #include "core/Text.h"
+#include "core/TextColumns.h"
 
 using namespace BattleFileSupport;
 
@@ -48,39 +49,37 @@ bool Save(BattleClass& battle, const FolderItemPtr& file) {
 }
 
 void Read(BattleClass& battle, BinaryStream& stream, int32_t eol, const std::string& fileName) {
-    App& a = app();
-    auto next = [&] { return a.gmReadLine(stream, eol); };
+    LineReader lines(stream, eol, app().gEliminateEmptyInputColumns);
     battle.Name = fileName;
-    if (!stream.eof())
-        battle.Description = next();
-    if (!stream.eof())
-        next();
-    if (!stream.eof())
-        applyMapNumber(battle, a.gmWort(next(), 1));
+    if (!lines.atEnd())
+        battle.Description = std::string(lines.next());
+    if (!lines.atEnd())
+        lines.next();
+    if (!lines.atEnd())
+        applyMapNumber(battle, std::string(Text::word(lines.next(), 1)));
+    int32_t teams[MaxTeamsPerSide];
     for (int32_t side : {SideBlue, SideRed}) {
-        if (stream.eof())
+        if (lines.atEnd())
             break;
-        std::string line = next();
-        Columns columns(line);
+        TextColumns::numbers(lines.next(), teams, MaxTeamsPerSide);
         for (int32_t slot = 0; slot < MaxTeamsPerSide; ++slot) {
             FighterPtr& fighter = battle.BattleTeams[side][slot];
             if (!fighter)
                 fighter = std::make_shared<FighterClass>();
             fighter->Init();
-            fighter->TeamClassID = Text::toInt32(columns[slot + 1]);
+            fighter->TeamClassID = teams[slot];
         }
     }
     // One table holds the zones of both sides.
-    readZoneTable(stream, eol, DeploymentGridSize,
-                  [&battle](int32_t x, int32_t row, int32_t value) {
-                      for (int32_t side : {SideBlue, SideRed})
-                          if (const MeshPtr& mesh = battle.BattleDeploy[side])
-                              mesh->SetMesh(x, row, value);
-                  });
-    readVictoryLocations(battle, stream, eol);
+    readZoneTable(lines, DeploymentGridSize, [&battle](int32_t row, const int32_t* values) {
+        for (int32_t side : {SideBlue, SideRed})
+            if (const MeshPtr& mesh = battle.BattleDeploy[side])
+                mesh->SetMeshRow(row, values, DeploymentGridSize);
+    });
+    readVictoryLocations(battle, lines);
     for (int32_t side : {SideBlue, SideRed})
-        if (!stream.eof())
-            battle.RequisitionPoints[side] = Text::toInt32(a.gmWort(next(), 1));
+        if (!lines.atEnd())
+            battle.RequisitionPoints[side] = Text::toInt32(Text::word(lines.next(), 1));
 }
 
 } // namespace CC2UserBattleFile

@@ -9,9 +9,10 @@ FolderItemPtr itemOf(const std::string& path) {
     return path.empty() ? nullptr : FolderItem::fromPath(path);
 }
 
+// Only an existing item is a folder: one look tells both.
 bool isExistingFolder(const std::string& path) {
     FolderItemPtr f = itemOf(path);
-    return f && f->exists() && f->isFolder();
+    return f && f->isFolder();
 }
 
 bool isReadableFile(const std::string& path) {

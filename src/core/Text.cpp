@@ -45,8 +45,30 @@ char upperChar(char c) {
 
 namespace Text {
 
+// The readers take thousands of decimal numbers from each file: the same rules as parse(), with
+// one test per digit.
 int32_t toInt32(std::string_view text) {
-    return parse(text, 10);
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && (*p == ' ' || *p == '\t'))
+        ++p;
+    bool negative = false;
+    if (p != end && (*p == '-' || *p == '+')) {
+        negative = *p == '-';
+        ++p;
+    }
+    const int64_t limit = negative ? -int64_t(std::numeric_limits<int32_t>::min())
+                                   : int64_t(std::numeric_limits<int32_t>::max());
+    int64_t value = 0;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (digit > 9)
+            break;
+        value = value * 10 + digit;
+        if (value > limit)
+            value = limit;
+    }
+    return static_cast<int32_t>(negative ? -value : value);
 }
 
 int32_t hexToInt32(std::string_view text) {
@@ -67,6 +89,21 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
         if (upperChar(a[i]) != upperChar(b[i]))
             return false;
     return true;
+}
+
+std::string_view word(std::string_view text, int32_t n) {
+    auto delimiter = [](char c) { return c == ' ' || c == '=' || c == '\t'; };
+    size_t pos = 0;
+    std::string_view found;
+    for (int32_t i = 1; i <= n; ++i) {
+        while (pos < text.size() && delimiter(text[pos]))
+            ++pos;
+        const size_t start = pos;
+        while (pos < text.size() && !delimiter(text[pos]))
+            ++pos;
+        found = text.substr(start, pos - start);
+    }
+    return found;
 }
 
 std::string right(const std::string& text, size_t n) {

@@ -16,6 +16,10 @@ int32_t hexToInt32(std::string_view text);
 std::string upper(std::string_view text);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
+// The n-th word counted from 1, as App::gmWort takes it: words are separated by runs of
+// blanks, "=" and TABs; empty when there are fewer words or n < 1. A view into the text.
+std::string_view word(std::string_view text, int32_t n);
+
 // The last n characters (the whole text when it is shorter).
 std::string right(const std::string& text, size_t n);
 

@@ -1,14 +1,11 @@
 #include "core/App.h"
+#include "core/LineReader.h"
 #include "core/Text.h"
 
 namespace {
 constexpr char CR = 13;
 constexpr char LF = 10;
 constexpr char TAB = 9;
-
-bool isWordDelimiter(char c) {
-    return c == ' ' || c == '=' || c == TAB;
-}
 } // namespace
 
 int32_t App::gmDetermineEOL_Delimiter(const FolderItemPtr& file) {
@@ -43,20 +40,8 @@ int32_t App::gmDetermineEOL_Delimiter(BinaryStream& stream) {
     return result;
 }
 
-// The line ends at the byte that ends this file's lines; the other line-end byte is dropped
-// wherever it stands, and with no known line end both are.
 std::string App::gmReadLine(BinaryStream& stream, int32_t eol) {
-    int delimiter = -1;
-    std::string_view dropped = "\r\n";
-    if (eol == EOL_CR) {
-        delimiter = CR;
-        dropped = "\n";
-    } else if (eol == EOL_LF || eol == EOL_CRLF) {
-        delimiter = LF;
-        dropped = "\r";
-    }
-    std::string line = stream.readUntil(delimiter, dropped, static_cast<size_t>(MaxLineLength));
-    return gEliminateEmptyInputColumns ? gmEliminateEmptyColumns(line) : line;
+    return std::string(LineReader(stream, eol, gEliminateEmptyInputColumns).next());
 }
 
 void App::gmWriteLine(BinaryStream& stream, int32_t eol, const std::string& text) {
@@ -65,20 +50,7 @@ void App::gmWriteLine(BinaryStream& stream, int32_t eol, const std::string& text
 }
 
 std::string App::gmWort(const std::string& text, int32_t n) {
-    if (n < 1)
-        return {};
-    size_t pos = 0;
-    std::string word;
-    for (int32_t i = 1; i <= n; ++i) {
-        while (pos < text.size() && isWordDelimiter(text[pos]))
-            ++pos;
-        word.clear();
-        size_t start = pos;
-        while (pos < text.size() && !isWordDelimiter(text[pos]))
-            ++pos;
-        word = text.substr(start, pos - start);
-    }
-    return word;
+    return std::string(Text::word(text, n));
 }
 
 std::string App::gmSpalte(const std::string& text, int32_t n) {
@@ -101,23 +73,9 @@ std::string App::gmSpalte(const std::string& text, int32_t n) {
     return column;
 }
 
-// One pass: a TAB goes out only between two columns that hold something.
 std::string App::gmEliminateEmptyColumns(const std::string& text) {
-    if (text.find(TAB) == std::string::npos)
-        return text;
-    std::string out;
-    out.reserve(text.size());
-    bool tabPending = false;
-    for (char c : text) {
-        if (c == TAB) {
-            tabPending = !out.empty();
-            continue;
-        }
-        if (tabPending)
-            out += TAB;
-        tabPending = false;
-        out += c;
-    }
+    std::string out = text;
+    TextLine::eliminateEmptyColumns(out);
     return out;
 }
 

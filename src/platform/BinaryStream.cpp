@@ -14,6 +14,28 @@ constexpr int64_t BufferSize = 64 * 1024;
 constexpr int64_t DirectReadSize = 4 * 1024;
 } // namespace
 
+// The read window's bytes. Growing it makes no zeros that the next read would only overwrite.
+class WindowBytes {
+  public:
+    char* data() { return bytes_.get(); }
+    const char* data() const { return bytes_.get(); }
+    size_t size() const { return size_; }
+    void clear() { size_ = 0; }
+    // The bytes are undefined after growing.
+    void resize(size_t n) {
+        if (n > capacity_) {
+            bytes_ = std::make_unique_for_overwrite<char[]>(n);
+            capacity_ = n;
+        }
+        size_ = n;
+    }
+
+  private:
+    std::unique_ptr<char[]> bytes_;
+    size_t capacity_ = 0;
+    size_t size_ = 0;
+};
+
 struct BinaryStream::Impl {
     // Reading goes straight to the system: a small game file then costs what a plain read of
     // it costs (open, its size, one read, close).
@@ -21,7 +43,7 @@ struct BinaryStream::Impl {
     std::unique_ptr<QSaveFile> writer;
     int64_t length = 0;
     // Reading: a window of the file starting at bufferStart.
-    std::string buffer;
+    WindowBytes buffer;
     int64_t bufferStart = 0;
     int64_t bufferPos = 0;
     bool failed = false;
@@ -104,7 +126,7 @@ std::string BinaryStream::read(int64_t n) {
             break;
         int64_t take = std::min<int64_t>(n - static_cast<int64_t>(out.size()),
                                          static_cast<int64_t>(s.buffer.size()) - s.bufferPos);
-        out.append(s.buffer, static_cast<size_t>(s.bufferPos), static_cast<size_t>(take));
+        out.append(s.buffer.data() + s.bufferPos, static_cast<size_t>(take));
         s.bufferPos += take;
     }
     return out;
@@ -147,6 +169,17 @@ int64_t BinaryStream::readAt(int64_t pos, char* to, int64_t n) {
     return got;
 }
 
+namespace {
+
+bool holdsAnyOf(const char* begin, size_t n, std::string_view bytes) {
+    for (char b : bytes)
+        if (std::memchr(begin, b, n))
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::string BinaryStream::readUntil(int delimiter, std::string_view dropped, size_t keep) {
     std::string out;
     Impl& s = *impl_;
@@ -159,10 +192,12 @@ std::string BinaryStream::readUntil(int delimiter, std::string_view dropped, siz
         if (out.size() < keep) {
             const size_t from = out.size();
             out.append(begin, run);
-            out.erase(
-                std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-                               [&](char c) { return dropped.find(c) != std::string_view::npos; }),
-                out.end());
+            // Dropped bytes are rare inside a line; the look for them runs at memchr's pace.
+            if (holdsAnyOf(begin, run, dropped))
+                out.erase(std::remove_if(
+                              out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                              [&](char c) { return dropped.find(c) != std::string_view::npos; }),
+                          out.end());
             if (out.size() > keep)
                 out.resize(keep);
         }
@@ -175,11 +210,25 @@ std::string BinaryStream::readUntil(int delimiter, std::string_view dropped, siz
     return out;
 }
 
+std::string_view BinaryStream::window() {
+    Impl& s = *impl_;
+    if (s.bufferPos >= static_cast<int64_t>(s.buffer.size()) && !fill())
+        return {};
+    return std::string_view(s.buffer.data() + s.bufferPos,
+                            s.buffer.size() - static_cast<size_t>(s.bufferPos));
+}
+
+void BinaryStream::skip(size_t n) {
+    Impl& s = *impl_;
+    const int64_t left = static_cast<int64_t>(s.buffer.size()) - s.bufferPos;
+    s.bufferPos += std::clamp<int64_t>(static_cast<int64_t>(n), 0, std::max<int64_t>(left, 0));
+}
+
 uint8_t BinaryStream::readByte() {
     Impl& s = *impl_;
     if (s.bufferPos >= static_cast<int64_t>(s.buffer.size()) && !fill())
         return 0;
-    return static_cast<uint8_t>(s.buffer[static_cast<size_t>(s.bufferPos++)]);
+    return static_cast<uint8_t>(s.buffer.data()[s.bufferPos++]);
 }
 
 uint16_t BinaryStream::readUInt16() {

@@ -38,6 +38,12 @@ class BinaryStream {
     // bytes before it, less every byte of `dropped`, at most `keep` of them; the rest of the
     // run is read and left.
     std::string readUntil(int delimiter, std::string_view dropped, size_t keep);
+    // The bytes of the read window from the position on, the window being filled anew when
+    // the position has reached its end; empty at the end of the stream. They last until the
+    // stream is next used. Readers of text look at the bytes in place before taking them.
+    std::string_view window();
+    // Moves the position on by n bytes of the window (at most to its end).
+    void skip(size_t n);
 
     void write(const std::string& bytes);
 

@@ -101,8 +101,25 @@ std::string hostFromColon(const std::string& colonPath) {
         p = hostName(p);
     }
 
+    // Where the whole path exists as written under the first volume root, the search below
+    // would find just that: the volume there first, then each name exactly. One look at the
+    // whole path spares the looks at the roots, the volume and every folder on the way. (A
+    // volume alone must also be a folder, which this look does not tell.)
+    const std::vector<std::string> roots = volumeRoots();
+    if (parts.size() > 1 && !roots.empty()) {
+        std::string exact = roots.front();
+        for (const std::string& p : parts) {
+            if (exact.back() != '/')
+                exact += '/';
+            exact += p;
+        }
+        std::error_code ec;
+        if (fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec)
+            return exact;
+    }
+
     fs::path current;
-    for (const std::string& root : volumeRoots()) {
+    for (const std::string& root : roots) {
         std::error_code ec;
         if (!fs::is_directory(root, ec))
             continue;

@@ -3,16 +3,18 @@
 #include <cstdlib>
 #include <new>
 
-// A battle record with its shared-pointer header is the only allocation of its size while the
-// list is read, so refusing the chosen one of these makes "no record can be created".
+// Allocations of exactly a battle record's size with its shared-pointer header (a table pointer
+// and two counts) are counted, and the chosen one is refused. The record is small, its tables
+// being made on first use, and the path lookup before the list may allocate blocks of the same
+// size; the list's records are the last allocations of that size while it is read.
 namespace {
-size_t refuseFromSize = 0;
-int refuseAfter = -1;
+size_t watchedSize = 0;
+int watchedSeen = 0;
+int refuseAt = -1;
 } // namespace
 
 void* operator new(std::size_t size) {
-    if (refuseFromSize > 0 && size >= refuseFromSize && size <= refuseFromSize + 64 &&
-        refuseAfter >= 0 && refuseAfter-- == 0)
+    if (watchedSize > 0 && size == watchedSize && watchedSeen++ == refuseAt)
         throw std::bad_alloc();
     if (void* p = std::malloc(size > 0 ? size : 1))
         return p;
@@ -195,12 +197,17 @@ TEST_F(BatnamesFile, ARecordThatCannotBeMadeIsReported) {
         std::vector<std::string> names;
     };
     writeBase("Batnames", file({"0", "3"}, {record("A"), record("B"), record("C")}));
+    watchedSize = sizeof(BattleClass) + 2 * sizeof(void*);
+    watchedSeen = 0;
+    a().LoadCC2FileBatnames();
+    const int firstRecord = watchedSeen - 3;
+    ASSERT_GE(firstRecord, 0);
     for (const Case& c : {Case{0, {}}, Case{1, {"A", "B"}}, Case{2, {"A", "B"}}}) {
         SCOPED_TRACE(c.refusedEntry);
-        refuseFromSize = sizeof(BattleClass);
-        refuseAfter = c.refusedEntry;
+        watchedSeen = 0;
+        refuseAt = firstRecord + c.refusedEntry;
         a().LoadCC2FileBatnames();
-        refuseFromSize = 0;
+        refuseAt = -1;
         std::vector<std::string> names;
         for (const BattlePtr& b : battleList())
             names.push_back(b->Name);
@@ -208,6 +215,7 @@ TEST_F(BatnamesFile, ARecordThatCannotBeMadeIsReported) {
         EXPECT_EQ(messages(),
                   std::vector<std::string>{"out of memory when reading file 'Batnames'."});
     }
+    watchedSize = 0;
 }
 
 TEST_F(BatnamesFile, DamagedFilesGiveASoundList) {

@@ -3,8 +3,19 @@
 #include "mainwindow/MenuBar1.h"
 #include "platform/Application.h"
 #include "support/AppTest.h"
+#include "support/GuiDriver.h"
 
 namespace {
+
+class BattleMenuWindow : public Window, public WindowInstance<BattleMenuWindow> {
+  public:
+    BattleMenuWindow() {
+        WindowLayout l;
+        l.width = 200;
+        l.height = 100;
+        applyLayout(l);
+    }
+};
 
 class BattleMenusTest : public AppTest {
   protected:
@@ -94,6 +105,20 @@ TEST_F(BattleMenusTest, EmptyNameKeepsTheSuffix) {
     a().InitBatnamesBattleMenu();
     EXPECT_EQ(MenuBatnamesBattle(0)->text(), "");
     EXPECT_EQ(MenuSingleBattle(0)->text(), "   (Battle 130)");
+}
+
+TEST_F(BattleMenusTest, NamesAreShownWithTheirAmpersands) {
+    listOf(2);
+    a().gBatNames->Name = "Smith & Jones";
+    a().gBatNames->successor->Name = "R&&R&";
+    a().InitBatnamesBattleMenu();
+    auto& w = BattleMenuWindow::instance();
+    w.setMenuBar(MenuBar1::instance());
+    w.show();
+    EXPECT_EQ(Gui::actionShownText(w, *MenuBatnamesBattle(0)), "Smith & Jones");
+    EXPECT_EQ(Gui::actionShownText(w, *MenuBatnamesBattle(1)), "R&&R&");
+    EXPECT_EQ(Gui::actionShownText(w, *MenuSingleBattle(0)), "Smith & Jones   (Battle 130)");
+    EXPECT_EQ(Gui::actionShownText(w, *MenuOpsBattle(1)), "R&&R&   (Battle 31)");
 }
 
 TEST_F(BattleMenusTest, ChoosingAnItemHandsItsIndexToTheHandler) {

@@ -109,13 +109,4 @@ TEST_F(BattleFileReadingTest, ReadingResetsTheBattleFirst) {
     EXPECT_EQ(b.ReinforcementDates[0]->Hour, 10);
 }
 
-TEST(BattleFileColumns, CountColumnsAsTheLineFunctionsDo) {
-    App a;
-    for (const std::string line :
-         {"", "a", "\ta", "\t\ta\tb", "a\t\tb\t", "a\tb\tc", "\t", " x \t y"})
-        for (int32_t n = 0; n <= 5; ++n)
-            EXPECT_EQ(std::string(BattleFileSupport::Columns(line)[n]), a.gmSpalte(line, n))
-                << "[" << line << "] column " << n;
-}
-
 } // namespace

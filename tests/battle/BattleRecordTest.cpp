@@ -63,6 +63,98 @@ TEST(BattleRecord, BattleNumberAndUninitialisedRecords) {
     EXPECT_FALSE(b.BattleDeploy[0]);
 }
 
+// A battle whose tables nobody has looked at yet holds Init's records all the same, and a copy
+// of it shares them with it as a copied battle shares its records.
+TEST(BattleRecord, TablesLookedAtLateHoldInitsRecordsAndCopiesShareThem) {
+    struct Case {
+        const char* name;
+        std::function<void(BattleClass&, BattleClass&)> copy; // into the second from the first
+    };
+    const std::vector<Case> cases = {
+        {"copy made", [](BattleClass& from, BattleClass& to) { to = BattleClass(from); }},
+        {"copy assigned over a battle with records",
+         [](BattleClass& from, BattleClass& to) {
+             to.Init();
+             to.BattleTeams[0][0]->TeamClassID = 7;
+             to = from;
+         }},
+        {"copy assigned over a battle without records",
+         [](BattleClass& from, BattleClass& to) { to = from; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleClass original;
+        original.Init();
+        BattleClass copy;
+        c.copy(original, copy);
+        for (const BattleClass* b : {&copy, &original}) {
+            EXPECT_EQ(b->BattleTeams[2][50]->TeamClassID, -1);
+            EXPECT_EQ(b->BattleTeams[0][0]->Skill, 4);
+            EXPECT_EQ(b->BattleDeploy[1]->Mesh(3, 3), 0);
+            EXPECT_EQ(b->VictoryLocation[10]->Name, "None");
+            EXPECT_EQ(b->ReinforcementDates[1]->Hour, 10);
+        }
+        EXPECT_EQ(copy.BattleTeams[1][3], original.BattleTeams[1][3]);
+        EXPECT_EQ(copy.BattleDeploy[0], original.BattleDeploy[0]);
+        EXPECT_EQ(copy.VictoryLocation[4], original.VictoryLocation[4]);
+        EXPECT_EQ(copy.ReinforcementDates[2], original.ReinforcementDates[2]);
+    }
+    // A battle never given records holds none, and copying it over another empties that one.
+    BattleClass none;
+    EXPECT_EQ(none.BattleTeams[0][0], nullptr);
+    EXPECT_EQ(none.VictoryLocation[0], nullptr);
+    BattleClass emptied;
+    emptied.Init();
+    emptied = none;
+    EXPECT_EQ(emptied.BattleTeams[1][1], nullptr);
+    EXPECT_EQ(emptied.BattleDeploy[0], nullptr);
+    EXPECT_EQ(emptied.ReinforcementDates[0], nullptr);
+    emptied.Init();
+    EXPECT_NE(emptied.BattleTeams[1][1], nullptr);
+}
+
+// The mesh holds only the corner that has values; whatever order the cells are written in, it
+// reads back as a full grid of 161 x 161 cells would.
+TEST(BattleRecord, MeshReadsBackAsTheFullGrid) {
+    constexpr int32_t N = DeploymentMeshClass::Cells;
+    uint32_t seed = 12345;
+    auto random = [&seed](int32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(below));
+    };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<int32_t> full(static_cast<size_t>(N) * N, 0);
+        DeploymentMeshClass mesh;
+        for (int step = 0; step < 60; ++step) {
+            // Positions reach past both ends of the grid; values are mostly 0, 1 and 2.
+            const int32_t x = random(N + 6) - 3;
+            const int32_t y = random(N + 6) - 3;
+            const int32_t value = random(5) == 0 ? random(2000) - 1000 : random(3);
+            if (random(2) == 0) {
+                mesh.SetMesh(x, y, value);
+                if (x >= 0 && y >= 0 && x < N && y < N)
+                    full[static_cast<size_t>(y) * N + static_cast<size_t>(x)] = value;
+            } else {
+                std::vector<int32_t> row(static_cast<size_t>(random(N + 10)));
+                for (int32_t& cell : row)
+                    cell = random(4) == 0 ? value : 0;
+                mesh.SetMeshRow(y, row.data(), static_cast<int32_t>(row.size()));
+                for (size_t i = 0; i < row.size() && i < static_cast<size_t>(N); ++i)
+                    if (y >= 0 && y < N)
+                        full[static_cast<size_t>(y) * N + i] = row[i];
+            }
+        }
+        for (int32_t y = -1; y <= N; ++y)
+            for (int32_t x = -1; x <= N; ++x) {
+                const bool inside = x >= 0 && y >= 0 && x < N && y < N;
+                ASSERT_EQ(mesh.Mesh(x, y),
+                          inside ? full[static_cast<size_t>(y) * N + static_cast<size_t>(x)] : 0)
+                    << x << "," << y;
+            }
+    }
+}
+
 struct MeshCase {
     const char* name;
     int32_t mapWidth; // 0: no map

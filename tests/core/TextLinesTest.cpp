@@ -1,7 +1,10 @@
 #include "core/App.h"
+#include "core/LineReader.h"
 #include "core/Text.h"
+#include "core/TextColumns.h"
 #include "fixtures/GameInstallation.h"
 #include "support/AppTest.h"
+#include <sstream>
 
 namespace {
 
@@ -101,6 +104,84 @@ TEST_F(TextLinesTest, RemovesEmptyColumnsOnlyWhenTheSettingIsOn) {
     EXPECT_EQ(readAll("\ta\t\tb\t\r", EOL_CR).front(), "\ta\t\tb\t");
 }
 
+// The lines of a stream read one byte at a time, as the line function is described: the byte
+// that ends the code's lines ends a line, the other line-end byte is dropped, at most 2550 bytes
+// are kept, and with the setting on the empty TAB fields are left out.
+std::vector<std::string> linesByteByByte(const std::string& bytes, int32_t eol, bool eliminate) {
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::string line;
+        while (pos < bytes.size()) {
+            const char c = bytes[pos++];
+            if (c == '\n' && (eol == EOL_LF || eol == EOL_CRLF))
+                break;
+            if (c == '\r' && eol == EOL_CR)
+                break;
+            if (c != '\n' && c != '\r' && line.size() < 2550)
+                line += c;
+        }
+        if (eliminate) {
+            std::string joined;
+            std::stringstream fields(line);
+            for (std::string field; std::getline(fields, field, '\t');)
+                if (!field.empty())
+                    joined += (joined.empty() ? "" : "\t") + field;
+            line = joined;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The readers of large tables take their lines from one LineReader, which shows a line where
+// the stream's window holds it and copies it only where it must: every line is still the one
+// the line function gives, whatever the line end, setting, cap or window.
+TEST_F(TextLinesTest, LineReaderGivesTheLinesOfTheLineFunction) {
+    std::string wide;
+    for (int i = 0; i < 3000; ++i)
+        wide += (i % 7 == 0 ? "\t\t" : "\t") + std::to_string(i % 3);
+    std::string windowed;
+    for (int i = 0; i < 20000; ++i)
+        windowed += std::to_string(i) + (i % 5 == 0 ? "\t\tx\t" : "\ty") + "\r\n";
+    // One empty column at every place of a line, among bytes of every kind.
+    std::string shifted;
+    for (int k = 0; k < 26; ++k)
+        shifted += std::string(static_cast<size_t>(k), 'a') + "\t\t" +
+                   std::string(static_cast<size_t>(26 - k), '\x89') + "\r";
+    std::vector<std::string> inputs = {
+        shifted,
+        "",
+        "one",
+        "\r\r\rx\r",
+        "a\tb\r\nc\t\td\r\n\te\t\r\n",
+        "a\rb\nc\r\n\r\nd\n\re",
+        "0\t1\t2\t0\r1\t1\t1\t1\t2\r\t\t\r#\r",
+        "x\r\r\n\r\ny\n",
+        wide + "\r" + wide + "\n" + wide,
+        std::string(2550, 'z') + "\r" + std::string(2549, 'z') + "\n\r",
+        windowed,
+    };
+    // The last line of a stream, with its empty column at every place.
+    for (int k = 0; k < 17; ++k)
+        inputs.push_back("x\r" + std::string(static_cast<size_t>(k), 'a') + "\t\tb");
+    for (const std::string& bytes : inputs)
+        for (int32_t eol : {EOL_LF, 1, EOL_CR, EOL_CRLF, EOL_UNKNOWN})
+            for (bool eliminate : {true, false}) {
+                SCOPED_TRACE(std::to_string(bytes.size()) + " bytes, line end " +
+                             std::to_string(eol) + (eliminate ? ", eliminating" : ""));
+                a().gEliminateEmptyInputColumns = eliminate;
+                const std::vector<std::string> expected = linesByteByByte(bytes, eol, eliminate);
+                EXPECT_EQ(readAll(bytes, eol), expected);
+                auto stream = BinaryStream::open(*fileWith(bytes));
+                LineReader reader(*stream, eol, eliminate);
+                std::vector<std::string> lines;
+                while (!reader.atEnd())
+                    lines.emplace_back(reader.next());
+                ASSERT_EQ(lines, expected);
+            }
+}
+
 TEST_F(TextLinesTest, WritesEachLineEndCode) {
     EXPECT_EQ(written(EOL_LF, "a\tb"), "a\tb\n");
     EXPECT_EQ(written(EOL_CR, "a"), "a\r");
@@ -145,6 +226,45 @@ TEST(TextFields, Columns) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(a.gmSpalte(c.text, c.n), c.column) << c.n;
+}
+
+// Tables are split into columns once, and zone rows read as numbers in one pass: both count
+// columns exactly as gmSpalte does, and each number is Text::toInt32 of its column.
+TEST(TextFields, SplitColumnsAndColumnNumbersMatchTheColumnFunction) {
+    App a;
+    const std::string lines[] = {
+        "",
+        "a",
+        "\ta",
+        "\t\ta\tb",
+        "a\t\tb\t",
+        "a\tb\tc",
+        "\t",
+        " x \t y",
+        "7\t1\t0\t2\t1\t1\t0\t0\t9\t3",
+        "\t12\t1\t0\t2\t1\t1\t0\t0\t9\t3\t",
+        "1\t2\t3\t:\t4\t5\t6\t7\t8",
+        "1\t2\t3\t/\t4\t5\t6\t7\t8",
+        "1\t2\t3\t45\t6\t7\t8\t9\t0\t1",
+        "1\t2\t3\t4\t\t5\t6\t7\t8\t9",
+        "1\t-2\t+3\t 4\t5x\t6\t7\t8\t99999999999\t-99999999999",
+        "0\t0\t0\t0\t0\t0\t0\t0\t1 \t1\t1\t1",
+        "3\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1",
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE("[" + line + "]");
+        TextColumns columns(line);
+        for (int32_t n = 0; n <= 25; ++n)
+            EXPECT_EQ(std::string(columns[n]), a.gmSpalte(line, n)) << "column " << n;
+        for (int32_t count : {0, 1, 3, 4, 5, 8, 9, 25}) {
+            std::vector<int32_t> numbers(static_cast<size_t>(count) + 1, -77);
+            TextColumns::numbers(line, numbers.data(), count);
+            for (int32_t n = 1; n <= count; ++n)
+                EXPECT_EQ(numbers[static_cast<size_t>(n) - 1], Text::toInt32(a.gmSpalte(line, n)))
+                    << count << " numbers, column " << n;
+            EXPECT_EQ(numbers.back(), -77) << "nothing written past " << count << " numbers";
+        }
+    }
 }
 
 TEST(TextFields, EmptyColumnsAndRightAlignedNumbers) {

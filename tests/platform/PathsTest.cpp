@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 #include "fixtures/GameInstallation.h"
 #include "platform/FolderItem.h"
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,6 +18,43 @@ TEST(Paths, VolumesComeFromTheVolumeRootsThenFromTheRootFolder) {
     std::string colon = Paths::colonFromHost(program, true);
     EXPECT_EQ(colon.back(), ':');
     EXPECT_EQ(Paths::hostFromColon(colon), program);
+}
+
+// A path that exists as written under the first volume root is taken at one look; every other
+// path is searched for root by root. Both give the same host path for every kind of path.
+TEST(Paths, TheFirstRootsVolumeWinsWhicheverWayThePathIsFound) {
+    GameInstallation install;
+    const std::string a = install.root() + "/rootA";
+    const std::string b = install.root() + "/rootB";
+    GameInstallation::writeFile(a + "/Both/Data/Teams", "a");
+    GameInstallation::writeFile(b + "/Both/Data/Teams", "b");
+    GameInstallation::writeFile(b + "/Both/Only B", "b");
+    GameInstallation::writeFile(b + "/Second/Data/Teams", "b");
+    GameInstallation::writeFile(a + "/Plain", "a file where a volume could be");
+    GameInstallation::writeFile(b + "/Plain/Data", "b");
+    GameInstallation::writeFile(a + "/Cased/Data/Teams", "a");
+    struct Case {
+        std::string roots;
+        std::string colon;
+        std::string host; // empty: no item
+    } cases[] = {
+        {a + ":" + b, "Both:Data:Teams", a + "/Both/Data/Teams"},
+        {a + "/:" + b, "Both:Data:Teams", a + "/Both/Data/Teams"},
+        {a + ":" + b, "Both:Only B", a + "/Both/Only B"},
+        {a + ":" + b, "Second:Data:Teams", b + "/Second/Data/Teams"},
+        {a + ":" + b, "Plain", b + "/Plain"},
+        {a + ":" + b, "Plain:Data", b + "/Plain/Data"},
+        {a + ":" + b, "CASED:data:TEAMS", a + "/Cased/Data/Teams"},
+        {a + ":" + b, "Cased:Data:Missing", a + "/Cased/Data/Missing"},
+        {a + ":" + b, "Cased:Missing:Teams", ""},
+        {b + ":" + a, "Both:Data:Teams", b + "/Both/Data/Teams"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roots + " " + c.colon);
+        setenv("VORTHANE_VOLUME_ROOTS", c.roots.c_str(), 1);
+        EXPECT_EQ(Paths::hostFromColon(c.colon), c.host);
+    }
+    setenv("VORTHANE_VOLUME_ROOTS", (install.root() + "/volumes").c_str(), 1);
 }
 
 TEST(Paths, UnnamablePathsGiveNoItem) {

@@ -518,6 +518,11 @@ std::string actionText(Window& w, const MenuItem& item) {
     return a ? toBytes(a->text()) : std::string();
 }
 
+std::string actionShownText(Window& w, const MenuItem& item) {
+    QAction* a = menuView(w).actionOf(item);
+    return a ? toBytes(a->iconText()) : std::string();
+}
+
 std::string actionShortcut(Window& w, const MenuItem& item) {
     QAction* a = menuView(w).actionOf(item);
     return a ? toBytes(a->shortcut().toString()) : std::string();

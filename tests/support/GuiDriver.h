@@ -129,6 +129,8 @@ void selectTab(Control& tabPanel, int32_t page);
 // The window's own menu bar: the caption, shortcut and enabled state of the action that shows
 // the item, and choosing it (the enabling pass runs first, as when its menu opens).
 std::string actionText(Window& w, const MenuItem& item);
+// The caption as the menu draws it: an access-key '&' gone, "&&" shown as one '&'.
+std::string actionShownText(Window& w, const MenuItem& item);
 std::string actionShortcut(Window& w, const MenuItem& item);
 bool actionEnabled(Window& w, const MenuItem& item);
 void choose(Window& w, const MenuItem& item);

@@ -1,0 +1,79 @@
+#include "core/TextColumns.h"
+#include "core/ByteScan.h"
+#include "core/Text.h"
+
+namespace {
+
+// Eight bytes that are four one-digit columns, each followed by a TAB ("1\t0\t2\t0\t"), the
+// usual run of a zone table's row.
+bool fourOneDigitColumns(uint64_t x) {
+    return (x & 0xFF00FF00FF00FF00ULL) == 0x0900090009000900ULL &&
+           (x & 0x00F000F000F000F0ULL) == 0x0030003000300030ULL &&
+           (((x & 0x000F000F000F000FULL) + 0x0006000600060006ULL) & 0x0010001000100010ULL) == 0;
+}
+
+} // namespace
+
+// App::gmSpalte passes over one TAB before each column, so a line's columns are its
+// TAB-separated fields once a single leading TAB is dropped.
+void TextColumns::assign(std::string_view line) {
+    columns_.clear();
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    if (p != end && *p == '\t')
+        ++p;
+    const char* start = p;
+    if constexpr (ByteScan::Available) {
+        for (; end - p >= 8; p += 8)
+            for (uint64_t tabs = ByteScan::bytesEqual(ByteScan::block(p), '\t'); tabs;
+                 tabs &= tabs - 1) {
+                const char* at = p + ByteScan::firstMarked(tabs);
+                columns_.emplace_back(start, static_cast<size_t>(at - start));
+                start = at + 1;
+            }
+    }
+    for (; p != end; ++p)
+        if (*p == '\t') {
+            columns_.emplace_back(start, static_cast<size_t>(p - start));
+            start = p + 1;
+        }
+    columns_.emplace_back(start, static_cast<size_t>(end - start));
+}
+
+std::string_view TextColumns::operator[](int32_t n) const {
+    if (n < 1 || static_cast<size_t>(n) > columns_.size())
+        return {};
+    return columns_[static_cast<size_t>(n) - 1];
+}
+
+void TextColumns::numbers(std::string_view line, int32_t* out, int32_t count) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    if (p != end && *p == '\t')
+        ++p;
+    int32_t n = 0;
+    while (n < count) {
+        if constexpr (ByteScan::Available) {
+            while (n + 4 <= count && end - p >= 8) {
+                const uint64_t x = ByteScan::block(p);
+                if (!fourOneDigitColumns(x))
+                    break;
+                for (int k = 0; k < 4; ++k)
+                    out[n + k] = static_cast<int32_t>((x >> (16 * k)) & 15);
+                n += 4;
+                p += 8;
+            }
+            if (n == count)
+                break;
+        }
+        const char* columnEnd = p;
+        while (columnEnd != end && *columnEnd != '\t')
+            ++columnEnd;
+        out[n++] = Text::toInt32(std::string_view(p, static_cast<size_t>(columnEnd - p)));
+        if (columnEnd == end)
+            break;
+        p = columnEnd + 1;
+    }
+    for (; n < count; ++n)
+        out[n] = 0;
+}
