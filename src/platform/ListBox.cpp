@@ -22,6 +22,7 @@ ListBox::~ListBox() = default;
 
 void ListBox::setColumnCount(int32_t count) {
     count = std::max(1, count);
+    announceAdded();
     view_->model->columnsAboutToChange();
     columns_.resize(static_cast<size_t>(count));
     for (Row& r : rows_) {
@@ -133,6 +134,13 @@ std::span<const int32_t> ListBox::childrenOf(int32_t parent) const {
     return links().children(parent);
 }
 
+std::span<const int32_t> ListBox::shownChildrenOf(int32_t parent) const {
+    std::span<const int32_t> kids = childrenOf(parent);
+    if (addedCount_ > 0 && parent >= 0 && rowAt(parent).id == addedParentId_)
+        return kids.first(kids.size() - static_cast<size_t>(addedCount_));
+    return kids;
+}
+
 int32_t ListBox::positionInParent(int32_t row) const {
     return links().position(row);
 }
@@ -147,10 +155,18 @@ int32_t ListBox::endOfSubtree(int32_t row) const {
 
 // --- Rows ------------------------------------------------------------------------------
 
-void ListBox::insertAt(int32_t position, Row row) {
+void ListBox::place(int32_t position, Row row) {
     row.id = nextId_++;
     row.cells.resize(columns_.size());
     row.tags.resize(columns_.size());
+    const uint64_t id = row.id;
+    rows_.insert(rows_.begin() + position, std::move(row));
+    links_.inserted(id, position);
+    lastIndex_ = position;
+}
+
+void ListBox::insertAt(int32_t position, Row row) {
+    announceAdded();
     // The parent is the nearest row above with a smaller depth.
     int32_t parent = -1;
     for (int32_t i = position - 1; i >= 0; --i)
@@ -161,22 +177,39 @@ void ListBox::insertAt(int32_t position, Row row) {
     std::span<const int32_t> siblings = childrenOf(parent);
     auto inParent = static_cast<int>(std::lower_bound(siblings.begin(), siblings.end(), position) -
                                      siblings.begin());
-    view_->model->beginInsert(parent, inParent);
-    const uint64_t id = row.id;
-    rows_.insert(rows_.begin() + position, std::move(row));
-    links_.inserted(id, position);
+    view_->model->beginInsert(parent, inParent, inParent);
+    place(position, std::move(row));
     view_->model->endInsert();
-    lastIndex_ = position;
 }
 
 void ListBox::addAtEnd(Row row) {
-    int32_t expanding = expandingId_ ? rowOfId(expandingId_) : -1;
-    if (expanding >= 0) {
-        row.depth = rowAt(expanding).depth + 1;
-        insertAt(endOfSubtree(expanding), std::move(row));
-    } else {
+    const int32_t expanding = expandingId_ ? rowOfId(expandingId_) : -1;
+    if (expanding < 0) {
         insertAt(rowCount(), std::move(row));
+        return;
     }
+    // A folder's rows come one by one from its handler; the view follows them once, as a block.
+    if (addedParentId_ != expandingId_)
+        announceAdded();
+    row.depth = rowAt(expanding).depth + 1;
+    const int32_t position = endOfSubtree(expanding);
+    if (addedCount_ == 0) {
+        addedParentId_ = expandingId_;
+        addedFirst_ = position;
+    }
+    ++addedCount_;
+    place(position, std::move(row));
+}
+
+void ListBox::announceAdded() {
+    if (addedCount_ == 0)
+        return;
+    const int32_t parent = rowOfId(addedParentId_);
+    const auto first = static_cast<int>(shownChildrenOf(parent).size());
+    view_->model->beginInsert(parent, first, first + addedCount_ - 1);
+    addedParentId_ = 0;
+    addedCount_ = 0;
+    view_->model->endInsert();
 }
 
 void ListBox::addRow(const std::string& text) {
@@ -209,6 +242,7 @@ void ListBox::insertRow(int32_t row, const std::string& text) {
 void ListBox::removeRow(int32_t row) {
     if (!validRow(row))
         return;
+    announceAdded();
     int32_t parent = parentRow(row);
     int inParent = positionInParent(row);
     // The view would hand the selection to a neighbour; the list's selection either stays on
@@ -231,6 +265,7 @@ void ListBox::removeRow(int32_t row) {
 void ListBox::removeAllRows() {
     if (rows_.empty())
         return;
+    announceAdded();
     bool hadSelection = listIndex() >= 0;
     view_->model->beginReset();
     links_.removed(0, rowCount());
@@ -250,7 +285,8 @@ void ListBox::setCell(int32_t row, int32_t column, const std::string& text) {
     if (!validRow(row) || column < 0 || column >= columnCount())
         return;
     rows_[static_cast<size_t>(row)].cells[static_cast<size_t>(column)] = text;
-    view_->model->cellChanged(row, column);
+    if (!unannounced(row))
+        view_->model->cellChanged(row, column);
 }
 
 std::any ListBox::cellTag(int32_t row, int32_t column) const {
@@ -281,7 +317,8 @@ void ListBox::setRowPicture(int32_t row, const PicturePtr& picture) {
     if (!validRow(row))
         return;
     rows_[static_cast<size_t>(row)].picture = picture;
-    view_->model->cellChanged(row, 0);
+    if (!unannounced(row))
+        view_->model->cellChanged(row, 0);
 }
 
 bool ListBox::isFolder(int32_t row) const {
@@ -297,6 +334,7 @@ bool ListBox::expanded(int32_t row) const {
 void ListBox::setExpanded(int32_t row, bool on) {
     if (!isFolder(row) || expanded(row) == on)
         return;
+    announceAdded();
     {
         view_->tree->quiet = true;
         view_->tree->setExpanded(view_->model->indexOfRow(row), on);
@@ -319,6 +357,7 @@ void ListBox::changeExpanded(int32_t row, bool on) {
         expandingId_ = id;
         if (ExpandRow)
             ExpandRow(row);
+        announceAdded();
         expandingId_ = outer;
         return;
     }
@@ -335,6 +374,7 @@ int32_t ListBox::listIndex() const {
 }
 
 void ListBox::setListIndex(int32_t row) {
+    announceAdded();
     if (row == listIndex())
         return;
     if (!validRow(row)) {
@@ -400,26 +440,39 @@ void ListBox::sort() {
         order.push_back(k);
         pending.emplace_back(start[static_cast<size_t>(k + 1)], start[static_cast<size_t>(k + 2)]);
     }
-    // Rows already in order are left as they are: the view has nothing to follow.
-    bool unchanged = true;
-    for (size_t i = 0; unchanged && i < order.size(); ++i)
-        unchanged = order[i] == static_cast<int32_t>(i);
-    if (unchanged)
+    // Rows already in order are left as they are: the view has nothing to follow. Only the
+    // rows from the first to the last that move change places.
+    size_t first = order.size();
+    size_t end = 0;
+    bool onlyUnannounced = true;
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] != static_cast<int32_t>(i)) {
+            first = std::min(first, i);
+            end = i + 1;
+            onlyUnannounced = onlyUnannounced && unannounced(static_cast<int32_t>(i));
+        }
+    if (first >= end)
         return;
-    std::vector<Row> sorted;
-    sorted.reserve(order.size());
-    for (int32_t k : order)
-        sorted.push_back(std::move(rows_[static_cast<size_t>(k)]));
-    // Every row keeps its parent and its id: the view follows the new order in place.
-    view_->model->beginReorder();
-    rows_ = std::move(sorted);
+    // Every row keeps its parent and its id: the view follows the new order in place. Rows that
+    // moved only among those not yet announced reach the view in their new order.
+    if (!onlyUnannounced) {
+        announceAdded();
+        view_->model->beginReorder();
+    }
+    std::vector<Row> moved;
+    moved.reserve(end - first);
+    for (size_t i = first; i < end; ++i)
+        moved.push_back(std::move(rows_[static_cast<size_t>(order[i])]));
+    std::move(moved.begin(), moved.end(), rows_.begin() + static_cast<std::ptrdiff_t>(first));
     links_.permuted(order);
-    view_->model->endReorder();
+    if (!onlyUnannounced)
+        view_->model->endReorder();
 }
 
 void ListBox::moveRow(int32_t row, int32_t newPosition) {
     if (!validRow(row))
         return;
+    announceAdded();
     int32_t selected = listIndex();
     uint64_t selectedId = selected >= 0 ? rowAt(selected).id : 0;
     int32_t end = endOfSubtree(row);

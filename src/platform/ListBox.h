@@ -143,6 +143,8 @@ class ListBox : public Control {
     int32_t parentRow(int32_t row) const;
     // Valid until the rows next change.
     std::span<const int32_t> childrenOf(int32_t parent) const;
+    // The children the view knows of: all but those that an ExpandRow handler is still adding.
+    std::span<const int32_t> shownChildrenOf(int32_t parent) const;
     // The row's place among the children of its parent.
     int32_t positionInParent(int32_t row) const;
     int32_t endOfSubtree(int32_t row) const;
@@ -156,6 +158,14 @@ class ListBox : public Control {
     bool validRow(int32_t row) const { return row >= 0 && row < rowCount(); }
     void insertAt(int32_t position, Row row);
     void addAtEnd(Row row);
+    // Stores the row at `position` without telling the view.
+    void place(int32_t position, Row row);
+    // The rows that the ExpandRow handler adds to its folder reach the view as one block: when
+    // the handler is done, or before the view hears of any other change of the rows.
+    void announceAdded();
+    bool unannounced(int32_t row) const {
+        return row >= addedFirst_ && row < addedFirst_ + addedCount_;
+    }
     const ListBoxLinks& links() const;
     void rebuilt(std::vector<Row> rows, uint64_t selectedId);
     void changeExpanded(int32_t row, bool on);
@@ -165,6 +175,11 @@ class ListBox : public Control {
     ListBoxLinks links_;
     uint64_t nextId_ = 1;
     uint64_t expandingId_ = 0;
+    // The rows not yet announced: addedCount_ rows from addedFirst_ on, the last children of the
+    // row with id addedParentId_.
+    uint64_t addedParentId_ = 0;
+    int32_t addedFirst_ = 0;
+    int32_t addedCount_ = 0;
     int32_t lastIndex_ = -1;
     int32_t rowHeight_ = 20;
     int32_t sortedColumn_ = -1;

@@ -32,7 +32,8 @@ void ListBoxModel::endReorder() {
 QModelIndex ListBoxModel::index(int row, int column, const QModelIndex& parent) const {
     if (column < 0 || column >= list.columnCount() || (parent.isValid() && parent.column() != 0))
         return {};
-    std::span<const int32_t> kids = list.childrenOf(parent.isValid() ? rowOfIndex(parent) : -1);
+    std::span<const int32_t> kids =
+        list.shownChildrenOf(parent.isValid() ? rowOfIndex(parent) : -1);
     if (row < 0 || row >= static_cast<int>(kids.size()))
         return {};
     return createIndex(row, column,
@@ -47,7 +48,8 @@ QModelIndex ListBoxModel::parent(const QModelIndex& child) const {
 int ListBoxModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() && parent.column() != 0)
         return 0;
-    return static_cast<int>(list.childrenOf(parent.isValid() ? rowOfIndex(parent) : -1).size());
+    return static_cast<int>(
+        list.shownChildrenOf(parent.isValid() ? rowOfIndex(parent) : -1).size());
 }
 
 int ListBoxModel::columnCount(const QModelIndex&) const {

@@ -1,5 +1,6 @@
 #include "platform/ListBoxView.h"
 #include "platform/ControlImpl.h"
+#include "platform/KeptStyle.h"
 #include "platform/OneLineText.h"
 #include <QApplication>
 #include <QHeaderView>
@@ -122,6 +123,11 @@ ListBoxTree::ListBoxTree(ListBox& l, ListBoxModel& m) : list(l), model(m) {
     header()->setSectionResizeMode(QHeaderView::Fixed);
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
+    // The scroll bars and the heading look as the application's style draws them, drawn again
+    // only when something about them changed.
+    verticalScrollBar()->setStyle(KeptStyle::instance());
+    horizontalScrollBar()->setStyle(KeptStyle::instance());
+    header()->setStyle(KeptStyle::instance());
     // Without its horizontal scroll bar a list shows its first columns only: neither the arrow
     // keys nor a cell brought into view scroll it sideways.
     QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, [this](int value) {

@@ -28,8 +28,8 @@ class ListBoxModel : public QAbstractItemModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // Structural changes, announced to the view.
-    void beginInsert(int32_t parentRow, int position) {
-        beginInsertRows(parentRow < 0 ? QModelIndex() : indexOfRow(parentRow), position, position);
+    void beginInsert(int32_t parentRow, int first, int last) {
+        beginInsertRows(parentRow < 0 ? QModelIndex() : indexOfRow(parentRow), first, last);
     }
     void endInsert() { endInsertRows(); }
     void beginRemove(int32_t parentRow, int position) {

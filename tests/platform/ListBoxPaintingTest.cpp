@@ -1,6 +1,7 @@
 #include "ListBoxFixture.h"
 #include "platform/Graphics.h"
 #include "support/GuiDriver.h"
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -174,6 +175,63 @@ TEST_F(ListBoxTest, HandlersThatAnswerTrueOwnEveryPixelOfTheirCells) {
             EXPECT_EQ(wrong, 0) << "row " << row << " column " << column
                                 << ": no highlight, focus, hover, grid or padding";
         }
+}
+
+bool samePixels(const Picture& a, const Picture& b) {
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+// The list keeps what the style drew of its scroll bars and heading; after every change they
+// still look exactly as the application's style draws them, drawn anew or from what was kept.
+TEST_F(ListBoxTest, ScrollBarsAndHeadingLookAsTheStyleDrawsThemAfterEveryChange) {
+    for (int i = 0; i < 40; ++i)
+        addRows({{"row " + std::to_string(i), std::to_string(i)}});
+    list().setColumnWidths({250, 100});
+    ListWindow::instance().show();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps = {
+        {"first shown", [] {}},
+        {"scrolled down", [&] { Gui::scrollTo(list(), 20); }},
+        {"scrolled to the end", [&] { Gui::scrollTo(list(), -1); }},
+        {"scrolled sideways", [&] { Gui::scrollSideways(list(), 40); }},
+        {"pointer over the knob",
+         [&] {
+             Gui::scrollTo(list(), 0);
+             Gui::pointAtVerticalScrollBar(list(), 20);
+         }},
+        {"knob pressed", [&] { Gui::pointAtVerticalScrollBar(list(), 20, true); }},
+        {"knob released", [&] { Gui::pointAtVerticalScrollBar(list(), 20, false); }},
+        {"fewer rows",
+         [&] {
+             for (int i = 0; i < 25; ++i)
+                 list().removeRow(0);
+         }},
+        {"smaller", [&] { list().setBounds(0, 0, 280, 150); }},
+        {"column widened",
+         [&] {
+             list().setColumnWidths({270, 120});
+         }},
+        {"disabled", [&] { list().setEnabled(false); }},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        Gui::idle(20);                         // the view lays out its rows and scroll bars anew
+        for (int pass = 0; pass < 2; ++pass) { // drawn anew, then from what was kept
+            Gui::FramePictures f = Gui::framePictures(list());
+            EXPECT_TRUE(samePixels(*f.listVertical, *f.styleVertical)) << step.name << pass;
+            EXPECT_TRUE(samePixels(*f.listHorizontal, *f.styleHorizontal)) << step.name << pass;
+            EXPECT_TRUE(samePixels(*f.listHeading, *f.styleHeading)) << step.name << pass;
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ListBoxFixture.h"
 #include "platform/Graphics.h"
 #include "support/GuiDriver.h"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,81 @@ TEST_F(ListBoxTest, ExpandHandlerThatSortsAndDoubleClickThatTogglesAFolder) {
     Gui::doubleClickCell(list(), 4, 1);
     EXPECT_EQ(list().rowCount(), 5);
     EXPECT_FALSE(list().expanded(4));
+}
+
+// An opening folder's handler adds its rows and may, in between, choose, remove or insert rows
+// or open a folder it added; the view follows every step and shows the rows as the list has them.
+TEST_F(ListBoxTest, ViewShowsTheRowsThatAnOpeningFolderAddsWhereTheListHasThem) {
+    struct Case {
+        const char* name;
+        std::function<void(ListBox&, int32_t)> during; // after the second added row
+        std::vector<std::string> rows;
+        int32_t selected;
+    };
+    const std::vector<Case> cases = {
+        {"adds and sorts", nullptr, {"F", "F 1", "F 2", "F 3", "G"}, -1},
+        {"chooses an added row",
+         [](ListBox& l, int32_t) { l.setListIndex(l.lastIndex()); },
+         {"F", "F 1", "F 2", "F 3", "G"},
+         1},
+        {"removes an added row",
+         [](ListBox& l, int32_t) { l.removeRow(l.lastIndex()); },
+         {"F", "F 2", "F 3", "G"},
+         -1},
+        {"inserts a row of its own",
+         [](ListBox& l, int32_t row) { l.insertRow(row + 1, "F 0"); },
+         {"F", "F 0", "F 1", "F 2", "F 3", "G"},
+         -1},
+        {"opens a folder it added",
+         [](ListBox& l, int32_t) {
+             l.addFolder("F 25");
+             l.setExpanded(l.lastIndex(), true);
+         },
+         {"F", "F 1", "F 2", "F 25", "F 25 1", "F 25 2", "F 25 3", "F 3", "G"},
+         -1},
+    };
+    for (const Case& c : cases) {
+        list().removeAllRows();
+        list().setHierarchical(true);
+        list().setSortedColumn(0);
+        list().addFolder("F");
+        list().addFolder("G");
+        Gui::ViewCheck check(list());
+        list().ExpandRow = [&](int32_t row) {
+            const std::string name = list().cell(row, 0);
+            int added = 0;
+            for (const char* v : {" 3", " 1", " 2"}) {
+                list().addRow(name + v);
+                list().setCell(list().lastIndex(), 1, v);
+                if (++added == 2 && c.during && list().depth(row) == 0)
+                    c.during(list(), row);
+            }
+            list().sort();
+        };
+        list().setExpanded(0, true);
+        EXPECT_EQ(column(0), c.rows) << c.name;
+        EXPECT_EQ(Gui::shownColumn(list(), 0), c.rows) << c.name;
+        EXPECT_EQ(Gui::shownColumn(list(), 1), column(1)) << c.name;
+        EXPECT_EQ(list().listIndex(), c.selected) << c.name;
+        EXPECT_EQ(check.complaints(), std::vector<std::string>{}) << c.name;
+    }
+
+    // Rows added to a folder that kept its children are sorted in among them.
+    list().ExpandRow = [&](int32_t row) {
+        for (const char* v : {" 3", " 1", " 2"})
+            list().addRow(list().cell(row, 0) + v);
+        list().sort();
+    };
+    Gui::ViewCheck check(list());
+    list().setListIndex(7); // "F 3"
+    list().setExpanded(0, false);
+    list().setExpanded(0, true);
+    EXPECT_EQ(list().listIndex(), 9) << "the chosen row stays chosen where it went";
+    EXPECT_EQ(Gui::shownColumn(list(), 0),
+              (std::vector<std::string>{"F", "F 1", "F 1", "F 2", "F 2", "F 25", "F 25 1", "F 25 2",
+                                        "F 25 3", "F 3", "F 3", "G"}));
+    EXPECT_EQ(Gui::shownColumn(list(), 0), column(0));
+    EXPECT_EQ(check.complaints(), std::vector<std::string>{});
 }
 
 TEST_F(ListBoxTest, HeaderPressSortsAsTextAmongSiblingsUnlessTheHandlerDoesIt) {

@@ -2,8 +2,10 @@
 #include "platform/ControlImpl.h"
 #include "platform/ListBoxView.h"
 #include "platform/MenuBarView.h"
+#include "platform/PictureImpl.h"
 #include "platform/WindowImpl.h"
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -272,6 +274,98 @@ void toggleDisclosure(ListBox& list, int32_t row) {
 bool rowShown(ListBox& list, int32_t row) {
     ListBoxTree& tree = treeOf(list);
     return tree.visualRect(tree.model.indexOfRow(row)).isValid();
+}
+
+std::vector<std::string> shownColumn(ListBox& list, int32_t column) {
+    ListBoxTree& tree = treeOf(list);
+    std::vector<std::string> texts;
+    for (QModelIndex i = tree.model.index(0, column, {}); i.isValid(); i = tree.indexBelow(i))
+        texts.push_back(toBytes(i.data().toString()));
+    return texts;
+}
+
+namespace {
+
+std::vector<std::string>* viewComplaints = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void noteComplaint(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (viewComplaints && context.category && std::string(context.category) == "qt.modeltest")
+        viewComplaints->push_back(toBytes(text));
+    else if (previousHandler)
+        previousHandler(type, context, text);
+}
+
+PicturePtr pictureOf(QWidget* w) {
+    QImage image = w->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    auto pic = std::make_shared<Picture>(image.width(), image.height());
+    pic->impl().image = image;
+    return pic;
+}
+
+} // namespace
+
+struct ViewCheck::Impl {
+    std::vector<std::string> complaints;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+ViewCheck::ViewCheck(ListBox& list) : impl_(std::make_unique<Impl>()) {
+    viewComplaints = &impl_->complaints;
+    previousHandler = qInstallMessageHandler(noteComplaint);
+    impl_->tester = std::make_unique<QAbstractItemModelTester>(
+        &treeOf(list).model, QAbstractItemModelTester::FailureReportingMode::Warning);
+}
+
+ViewCheck::~ViewCheck() {
+    impl_->tester.reset();
+    qInstallMessageHandler(previousHandler);
+    viewComplaints = nullptr;
+}
+
+std::vector<std::string> ViewCheck::complaints() const {
+    return impl_->complaints;
+}
+
+FramePictures framePictures(ListBox& list) {
+    ListBoxTree& tree = treeOf(list);
+    QWidget* parts[] = {tree.verticalScrollBar(), tree.horizontalScrollBar(), tree.header()};
+    FramePictures f;
+    f.listVertical = pictureOf(parts[0]);
+    f.listHorizontal = pictureOf(parts[1]);
+    f.listHeading = pictureOf(parts[2]);
+    QStyle* own[3];
+    for (int i = 0; i < 3; ++i) {
+        own[i] = parts[i]->style();
+        parts[i]->setStyle(QApplication::style());
+    }
+    f.styleVertical = pictureOf(parts[0]);
+    f.styleHorizontal = pictureOf(parts[1]);
+    f.styleHeading = pictureOf(parts[2]);
+    for (int i = 0; i < 3; ++i)
+        parts[i]->setStyle(own[i]);
+    return f;
+}
+
+void pointAtVerticalScrollBar(ListBox& list, int y, std::optional<bool> press) {
+    QScrollBar* bar = treeOf(list).verticalScrollBar();
+    const QPointF at(bar->width() / 2, y);
+    const QPointF global = bar->mapToGlobal(at);
+    QEnterEvent enter(at, at, global);
+    QApplication::sendEvent(bar, &enter);
+    QHoverEvent move(QEvent::HoverMove, at, global, at);
+    QApplication::sendEvent(bar, &move);
+    if (press)
+        send(bar, *press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at.toPoint(),
+             Qt::LeftButton, *press ? Qt::LeftButton : Qt::NoButton);
+}
+
+void scrollTo(ListBox& list, int32_t row) {
+    ListBoxTree& tree = treeOf(list);
+    if (row < 0)
+        tree.verticalScrollBar()->setValue(tree.verticalScrollBar()->maximum());
+    else
+        tree.scrollTo(tree.model.indexOfRow(row), QAbstractItemView::PositionAtTop);
 }
 
 void pasteIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text) {

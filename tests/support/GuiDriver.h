@@ -4,6 +4,8 @@
 #include "platform/MenuItem.h"
 #include "platform/Window.h"
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,32 @@ void pressHeader(ListBox& list, int32_t column);
 void toggleDisclosure(ListBox& list, int32_t row);
 // Whether the view shows the row (its folders are open).
 bool rowShown(ListBox& list, int32_t row);
+// The texts of a column in the rows that the view shows, from the top down.
+std::vector<std::string> shownColumn(ListBox& list, int32_t column);
+// Checks every change that the list announces to its view against what the list then tells
+// the view, for as long as it lives; what did not agree is in complaints().
+class ViewCheck {
+  public:
+    explicit ViewCheck(ListBox& list);
+    ~ViewCheck();
+    std::vector<std::string> complaints() const;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+// The pictures of a list's scroll bars and heading as the application's own style draws them
+// and as the list draws them.
+struct FramePictures {
+    PicturePtr styleVertical, styleHorizontal, styleHeading;
+    PicturePtr listVertical, listHorizontal, listHeading;
+};
+FramePictures framePictures(ListBox& list);
+// Moves the pointer over the list's vertical scroll bar, to y from its top, and presses or
+// releases the left button there if asked to.
+void pointAtVerticalScrollBar(ListBox& list, int y, std::optional<bool> press = std::nullopt);
+// Scrolls the list to the row, or to the end of its vertical scroll bar for -1.
+void scrollTo(ListBox& list, int32_t row);
 void typeIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text);
 // Opens the cell's editor, pastes the text from the clipboard into it and presses Return.
 void pasteIntoCell(ListBox& list, int32_t row, int32_t column, const std::string& text);
