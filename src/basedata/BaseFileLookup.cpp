@@ -17,7 +17,11 @@ FolderItemPtr askFor(App& a, const std::string& name, const FolderItemPtr& initi
     return host().fileDialog(request);
 }
 
+// A usable file is found at one look; only a missing one needs the look at the base folder,
+// which tells where the dialog opens.
 FolderItemPtr inBaseOrAskFor(App& a, const std::string& name) {
+    if (FolderItemPtr inBase = a.CC2BaseItem(name); isReadableFile(inBase))
+        return inBase;
     FolderItemPtr inBase = itemAt(a.gmGetCC2BaseFolder(name));
     if (isReadableFile(inBase))
         return inBase;

@@ -1,5 +1,6 @@
 #include "battle/BattleRecords.h"
 #include <algorithm>
+#include <cstring>
 
 namespace {
 bool insideMesh(int32_t x, int32_t y) {
@@ -17,27 +18,28 @@ void FighterClass::Init() {
     CommentText.clear();
 }
 
-// The held corner grows at least twofold on each side it grows, so that a table read row by
-// row, or a zone drawn outwards, moves the cells only a few times.
+// Room is made for every row of the held width at once, so that a table read row by row only
+// clears each new row; a wider corner (at least twice as wide, so that a zone drawn outwards
+// moves the cells only a few times) is a new block with the held rows moved into it.
 void DeploymentMeshClass::reach(int32_t width, int32_t height) {
-    auto grown = [](int32_t held, int32_t needed) {
-        return needed <= held ? held : std::min(Cells, std::max(needed, 2 * held));
-    };
-    const int32_t newWidth = grown(width_, width);
-    const int32_t newHeight = grown(height_, height);
-    if (newWidth == width_ && newHeight == height_)
-        return;
-    const size_t cells = static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight);
-    if (newWidth == width_) {
-        cells_.resize(cells, 0);
-    } else {
-        std::vector<int32_t> moved(cells, 0);
-        for (int32_t y = 0; y < height_; ++y)
-            std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(y) * width_, width_,
-                        moved.begin() + static_cast<std::ptrdiff_t>(y) * newWidth);
-        cells_.swap(moved);
+    const int32_t newWidth =
+        width <= width_ ? width_ : std::min(Cells, std::max(width, 2 * width_));
+    const int32_t newHeight = std::max(height, height_);
+    const size_t rowBytes = static_cast<size_t>(newWidth) * sizeof(int32_t);
+    if (newWidth != width_) {
+        auto moved = std::make_unique_for_overwrite<int32_t[]>(static_cast<size_t>(newWidth) *
+                                                               static_cast<size_t>(Cells));
+        for (int32_t y = 0; y < height_; ++y) {
+            int32_t* row = moved.get() + static_cast<ptrdiff_t>(y) * newWidth;
+            std::copy_n(cells_.get() + static_cast<ptrdiff_t>(y) * width_, width_, row);
+            std::fill(row + width_, row + newWidth, 0);
+        }
+        cells_ = std::move(moved);
+        width_ = newWidth;
     }
-    width_ = newWidth;
+    if (newHeight > height_)
+        std::memset(cells_.get() + static_cast<ptrdiff_t>(height_) * width_, 0,
+                    static_cast<size_t>(newHeight - height_) * rowBytes);
     height_ = newHeight;
 }
 
@@ -53,23 +55,24 @@ void DeploymentMeshClass::SetMesh(int32_t x, int32_t y, int32_t value) {
 }
 
 void DeploymentMeshClass::SetMeshRow(int32_t y, const int32_t* values, int32_t count) {
-    if (y < 0 || y >= Cells)
+    if (y < 0 || y >= Cells || count <= 0)
         return;
     count = std::min(count, Cells);
     int32_t used = count;
+    while (used >= 4 &&
+           (values[used - 1] | values[used - 2] | values[used - 3] | values[used - 4]) == 0)
+        used -= 4;
     while (used > 0 && values[used - 1] == 0)
         --used;
     if (used > 0)
         reach(used, y + 1);
     if (y >= height_)
         return;
-    std::copy_n(values, std::min(count, width_),
-                cells_.begin() + static_cast<std::ptrdiff_t>(y) * width_);
+    std::copy_n(values, std::min(count, width_), cells_.get() + static_cast<ptrdiff_t>(y) * width_);
 }
 
 void DeploymentMeshClass::Init() {
-    cells_.clear();
-    cells_.shrink_to_fit();
+    cells_.reset();
     width_ = 0;
     height_ = 0;
 }

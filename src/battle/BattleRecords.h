@@ -43,10 +43,10 @@ class DeploymentMeshClass {
   private:
     void reach(int32_t width, int32_t height);
 
-    // The battle list holds up to 255 battles with three meshes each, most meshes stay all 0,
-    // and most battles use 20 x 20 of the 161 x 161 cells: only the corner up to the farthest
-    // cell given a value other than 0 is held, row by row; every cell beyond it is 0.
-    std::vector<int32_t> cells_;
+    // Most meshes stay all 0 and most battles use 20 x 20 of the 161 x 161 cells: only the
+    // corner up to the farthest cell given a value other than 0 is held, row by row, in a block
+    // with room for all rows of its width; every cell beyond the corner is 0.
+    std::unique_ptr<int32_t[]> cells_;
     int32_t width_ = 0;
     int32_t height_ = 0;
 };

@@ -36,9 +36,9 @@ void BattleClass::GetMapDimensionsFromFileWithoutSearch() {
     AssociatedMap->HeightDeploy = DeploymentGridSize;
     if (AssociatedMap->Name.empty())
         return;
-    // The header is read when the file opens, which it does exactly when it is a readable file.
-    if (FolderItemPtr file =
-            FolderItem::fromPath(app().gmGetCC2DataMapsFolder(AssociatedMap->Name)))
+    // The header is read when the file opens, which it does exactly when it is a readable file
+    // in the maps folder.
+    if (FolderItemPtr file = app().CC2DataMapsItem(AssociatedMap->Name))
         readMapHeader(*AssociatedMap, file);
 }
 

@@ -94,6 +94,12 @@ class App {
     FolderItemPtr gmSelectThisFile(const std::string& path, const std::string& name,
                                    const std::string& kind);
     FolderItemPtr gmGetPreferencesFolder();
+    // The item of that name in the game's base or maps folder, made without the look at the
+    // folder that gmGetCC2BaseFolder and gmGetCC2DataMapsFolder take: a reader that finds the
+    // file there usable learns all that look would tell, and is spared it. The same item as
+    // theirs wherever the file is there.
+    FolderItemPtr CC2BaseItem(const std::string& name);
+    FolderItemPtr CC2DataMapsItem(const std::string& name);
 
     // --- Preferences -------------------------------------------------------------------
     void ReadPreferencesFile();

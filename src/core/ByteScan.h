@@ -29,4 +29,12 @@ inline int firstMarked(uint64_t marks) {
     return std::countr_zero(marks) / 8;
 }
 
+// Eight bytes that are four one-digit columns, each followed by a TAB ("1\t0\t2\t0\t"), the
+// usual run of a zone table's row.
+inline bool fourOneDigitColumns(uint64_t x) {
+    return (x & 0xFF00FF00FF00FF00ULL) == 0x0900090009000900ULL &&
+           (x & 0x00F000F000F000F0ULL) == 0x0030003000300030ULL &&
+           (((x & 0x000F000F000F000FULL) + 0x0006000600060006ULL) & 0x0010001000100010ULL) == 0;
+}
+
 } // namespace ByteScan

@@ -54,14 +54,30 @@ std::string folderWithName(App& a, const std::string& folder, const std::string&
         return a.gmGetProgramHomeFolder();
     return name.empty() ? folder : folder + ":" + name;
 }
+
+std::string basePath(const App& a) {
+    return a.gCC2CDTitle + ":Data:Data:Base";
+}
+
+std::string mapsPath(const App& a) {
+    return a.gCC2CDTitle + ":Data:Data:Maps";
+}
 } // namespace
 
 std::string App::gmGetCC2BaseFolder(const std::string& name) {
-    return folderWithName(*this, gCC2CDTitle + ":Data:Data:Base", name);
+    return folderWithName(*this, basePath(*this), name);
 }
 
 std::string App::gmGetCC2DataMapsFolder(const std::string& name) {
-    return folderWithName(*this, gCC2CDTitle + ":Data:Data:Maps", name);
+    return folderWithName(*this, mapsPath(*this), name);
+}
+
+FolderItemPtr App::CC2BaseItem(const std::string& name) {
+    return itemOf(basePath(*this) + ":" + name);
+}
+
+FolderItemPtr App::CC2DataMapsItem(const std::string& name) {
+    return itemOf(mapsPath(*this) + ":" + name);
 }
 
 std::string App::gmGetCC2GraphicsMapsFolder(const std::string& name) {

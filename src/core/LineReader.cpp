@@ -25,6 +25,15 @@ LineScan scanLine(std::string_view bytes) {
         uint64_t carry = 0; // the mark of a TAB that ends the block before
         for (; i + 8 <= n; i += 8) {
             const uint64_t x = ByteScan::block(p + i);
+            // Most of a zone table's row is one-digit columns between TABs, seen from either
+            // side of a TAB: no line end and no two TABs in a row.
+            if (ByteScan::fourOneDigitColumns(x)) {
+                carry = 0x80;
+                continue;
+            }
+            if (!carry && (x & 0xFF) == TAB &&
+                ByteScan::fourOneDigitColumns((x >> 8) | (uint64_t{TAB} << 56)))
+                continue;
             const uint64_t ends = ByteScan::bytesEqual(x, CR) | ByteScan::bytesEqual(x, LF);
             const uint64_t tabs = ByteScan::bytesEqual(x, TAB);
             // A mark on every TAB that follows a TAB.

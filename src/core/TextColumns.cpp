@@ -2,18 +2,6 @@
 #include "core/ByteScan.h"
 #include "core/Text.h"
 
-namespace {
-
-// Eight bytes that are four one-digit columns, each followed by a TAB ("1\t0\t2\t0\t"), the
-// usual run of a zone table's row.
-bool fourOneDigitColumns(uint64_t x) {
-    return (x & 0xFF00FF00FF00FF00ULL) == 0x0900090009000900ULL &&
-           (x & 0x00F000F000F000F0ULL) == 0x0030003000300030ULL &&
-           (((x & 0x000F000F000F000FULL) + 0x0006000600060006ULL) & 0x0010001000100010ULL) == 0;
-}
-
-} // namespace
-
 // App::gmSpalte passes over one TAB before each column, so a line's columns are its
 // TAB-separated fields once a single leading TAB is dropped.
 void TextColumns::assign(std::string_view line) {
@@ -56,10 +44,12 @@ void TextColumns::numbers(std::string_view line, int32_t* out, int32_t count) {
         if constexpr (ByteScan::Available) {
             while (n + 4 <= count && end - p >= 8) {
                 const uint64_t x = ByteScan::block(p);
-                if (!fourOneDigitColumns(x))
+                if (!ByteScan::fourOneDigitColumns(x))
                     break;
-                for (int k = 0; k < 4; ++k)
-                    out[n + k] = static_cast<int32_t>((x >> (16 * k)) & 15);
+                out[n] = static_cast<int32_t>(x & 15);
+                out[n + 1] = static_cast<int32_t>((x >> 16) & 15);
+                out[n + 2] = static_cast<int32_t>((x >> 32) & 15);
+                out[n + 3] = static_cast<int32_t>((x >> 48) & 15);
                 n += 4;
                 p += 8;
             }

@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "support/AppTest.h"
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -73,6 +74,87 @@ TEST_F(GameFoldersTest, NamesOnDiskInOtherLetterCaseAreFound) {
     ASSERT_TRUE(item);
     EXPECT_TRUE(item->exists());
     EXPECT_EQ(item->name(), "TEAMS");
+}
+
+// The readers take the base and maps files at one look, without the getters' look at the folder:
+// wherever the getter's item is a usable file they get that very item, and nowhere else one.
+TEST_F(GameFoldersTest, ItemsTakenAtOneLookAreTheGettersUsableFiles) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool usable;
+    };
+    const std::string data = install.volumeHost() + "/Data/Data";
+    const Case cases[] = {
+        {"the file is there",
+         [&] {
+             GameInstallation::writeFile(install.baseHost() + "/Teams", "x");
+             GameInstallation::writeFile(install.mapsHost() + "/Teams", "x");
+         },
+         true},
+        {"the file is missing", [] {}, false},
+        {"the name is a folder",
+         [&] {
+             GameInstallation::makeFolder(install.baseHost() + "/Teams");
+             GameInstallation::makeFolder(install.mapsHost() + "/Teams");
+         },
+         false},
+        {"names in other letter case",
+         [&] {
+             fs::rename(install.baseHost(), data + "/BASE");
+             fs::rename(install.mapsHost(), data + "/MAPS");
+             GameInstallation::writeFile(data + "/BASE/TEAMS", "x");
+             GameInstallation::writeFile(data + "/MAPS/teams", "x");
+         },
+         true},
+        {"the folders are missing",
+         [&] {
+             fs::remove_all(install.baseHost());
+             fs::remove_all(install.mapsHost());
+         },
+         false},
+        {"the folders are files",
+         [&] {
+             fs::remove_all(install.baseHost());
+             fs::remove_all(install.mapsHost());
+             GameInstallation::writeFile(install.baseHost(), "x");
+             GameInstallation::writeFile(install.mapsHost(), "x");
+         },
+         false},
+        {"another CD",
+         [&] {
+             GameInstallation::writeFile(install.baseHost() + "/Teams", "x");
+             a().gCC2CDTitle = "Other CD";
+         },
+         false},
+        {"no CD",
+         [&] {
+             GameInstallation::writeFile(install.baseHost() + "/Teams", "x");
+             a().gCC2CDTitle = "";
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        GameInstallation::makeFolder(install.baseHost());
+        GameInstallation::makeFolder(install.mapsHost());
+        a().gCC2CDTitle = "Zevor Combat";
+        c.arrange();
+        const std::pair<FolderItemPtr, FolderItemPtr> items[] = {
+            {FolderItem::fromPath(a().gmGetCC2BaseFolder("Teams")), a().CC2BaseItem("Teams")},
+            {FolderItem::fromPath(a().gmGetCC2DataMapsFolder("Teams")),
+             a().CC2DataMapsItem("Teams")},
+        };
+        for (const auto& [getters, direct] : items) {
+            EXPECT_EQ(isReadableFile(getters), c.usable);
+            EXPECT_EQ(isReadableFile(direct), c.usable);
+            if (c.usable && direct && getters) {
+                EXPECT_EQ(direct->hostPath(), getters->hostPath());
+            }
+        }
+    }
 }
 
 TEST_F(GameFoldersTest, CheckValidFoldersAsksOnlyWithoutInstallationFolder) {

@@ -149,7 +149,19 @@ TEST_F(TextLinesTest, LineReaderGivesTheLinesOfTheLineFunction) {
     for (int k = 0; k < 26; ++k)
         shifted += std::string(static_cast<size_t>(k), 'a') + "\t\t" +
                    std::string(static_cast<size_t>(26 - k), '\x89') + "\r";
+    // Rows of a zone table: one-digit cells after indexes of every width, of every length, some
+    // with an empty column at one place.
+    std::string zones;
+    for (int row : {0, 7, 12, 99, 123, 1234})
+        for (int cells = 1; cells < 14; ++cells)
+            for (int empty = -1; empty < cells; empty += 3) {
+                zones += std::to_string(row);
+                for (int c = 0; c < cells; ++c)
+                    zones += (c == empty ? "\t\t" : "\t") + std::to_string((row + c) % 3);
+                zones += "\r";
+            }
     std::vector<std::string> inputs = {
+        zones,
         shifted,
         "",
         "one",
