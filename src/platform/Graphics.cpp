@@ -1,6 +1,7 @@
 #include "platform/Graphics.h"
 #include "platform/PictureImpl.h"
 #include "platform/PixelRaster.h"
+#include "platform/ShapedText.h"
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,17 +11,6 @@ namespace {
 
 QColor qcolor(Color c) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
-}
-
-QFont fontOf(const std::string& family, int32_t size, bool bold) {
-    QFont f;
-    if (!family.empty())
-        f.setFamily(QString::fromLatin1(family.c_str()));
-    // Sizes are pixels, as for the controls' fonts: a text drawn here at a list's or label's
-    // size is the size of that control's own text.
-    f.setPixelSize(size > 0 ? size : 12);
-    f.setBold(bold);
-    return f;
 }
 
 // A painter for text and scaled pictures, one per drawing call: the picture's pixels stay
@@ -98,23 +88,24 @@ void Graphics::fillOval(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void Graphics::drawString(const std::string& text, int32_t x, int32_t y) {
+    const ShapedText& shaped = shapedText(textFont_, textSize_, bold_, text);
     Painter g(target_, foreColor_);
-    g.p.setFont(fontOf(textFont_, textSize_, bold_));
-    g.p.drawText(x, y, QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    for (const QGlyphRun& run : shaped.runs)
+        g.p.drawGlyphRun(QPointF(x, y - shaped.ascent), run);
 }
 
 int32_t Graphics::stringWidth(const std::string& text) const {
-    QFontMetrics m(fontOf(textFont_, textSize_, bold_));
+    QFontMetrics m(contextFont(textFont_, textSize_, bold_));
     return m.horizontalAdvance(
         QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 int32_t Graphics::textHeight() const {
-    return QFontMetrics(fontOf(textFont_, textSize_, bold_)).height();
+    return QFontMetrics(contextFont(textFont_, textSize_, bold_)).height();
 }
 
 int32_t Graphics::textAscent() const {
-    return QFontMetrics(fontOf(textFont_, textSize_, bold_)).ascent();
+    return QFontMetrics(contextFont(textFont_, textSize_, bold_)).ascent();
 }
 
 void Graphics::drawPicture(const Picture& pic, int32_t x, int32_t y, int32_t w, int32_t h,

@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QScrollBar>
 #include <algorithm>
+#include <numeric>
 
 ListBox::ListBox(Window& window, int32_t index)
     : Control(window, index), view_(std::make_unique<View>()) {
@@ -163,6 +164,19 @@ void ListBox::place(int32_t position, Row row) {
     rows_.insert(rows_.begin() + position, std::move(row));
     links_.inserted(id, position);
     lastIndex_ = position;
+    disorder(id);
+}
+
+void ListBox::disorder(uint64_t id) {
+    if (!ordered_)
+        return;
+    // Past as many rows as the list has, the next sort looks at every row anyway.
+    if (disordered_.size() >= rows_.size()) {
+        ordered_ = false;
+        disordered_.clear();
+        return;
+    }
+    disordered_.push_back(id);
 }
 
 void ListBox::insertAt(int32_t position, Row row) {
@@ -285,6 +299,8 @@ void ListBox::setCell(int32_t row, int32_t column, const std::string& text) {
     if (!validRow(row) || column < 0 || column >= columnCount())
         return;
     rows_[static_cast<size_t>(row)].cells[static_cast<size_t>(column)] = text;
+    if (column == orderedColumn_)
+        disorder(rowAt(row).id);
     if (!unannounced(row))
         view_->model->cellChanged(row, column);
 }
@@ -402,15 +418,25 @@ void ListBox::rebuilt(std::vector<Row> rows, uint64_t selectedId) {
     view_->restore(*this, selectedId ? rowOfId(selectedId) : -1);
 }
 
-void ListBox::sort() {
-    if (sortedColumn_ < 0 || sortedColumn_ >= columnCount())
-        return;
+bool ListBox::everyRowIsAChild() const {
+    int32_t above = -1;
+    for (const Row& r : rows_) {
+        if (r.depth > above + 1)
+            return false;
+        above = r.depth;
+    }
+    return true;
+}
+
+bool ListBox::rowBefore(int32_t a, int32_t b) const {
     const auto column = static_cast<size_t>(sortedColumn_);
-    auto before = [&](int32_t a, int32_t b) {
-        const std::string& ta = rowAt(a).cells[column];
-        const std::string& tb = rowAt(b).cells[column];
-        return sortAscending_ ? ta < tb : tb < ta;
-    };
+    const std::string& ta = rowAt(a).cells[column];
+    const std::string& tb = rowAt(b).cells[column];
+    return sortAscending_ ? ta < tb : tb < ta;
+}
+
+std::vector<int32_t> ListBox::orderOfAllRows() const {
+    auto before = [this](int32_t a, int32_t b) { return rowBefore(a, b); };
     // The children of every parent side by side, parent -1 first: those of parent p start at
     // start[p + 1]. Each parent's children are ordered among themselves.
     const int32_t n = rowCount();
@@ -440,6 +466,66 @@ void ListBox::sort() {
         order.push_back(k);
         pending.emplace_back(start[static_cast<size_t>(k + 1)], start[static_cast<size_t>(k + 2)]);
     }
+    return order;
+}
+
+bool ListBox::orderAmongOneParent(std::vector<int32_t>& order) const {
+    if (!ordered_ || orderedColumn_ != sortedColumn_ || orderedAscending_ != sortAscending_)
+        return false;
+    // The parent of every row that came or changed since.
+    constexpr int32_t None = -2;
+    int32_t parent = None;
+    for (uint64_t id : disordered_) {
+        const int32_t r = rowOfId(id);
+        if (r < 0)
+            continue;
+        const int32_t p = parentRow(r);
+        if (parent != None && p != parent)
+            return false;
+        parent = p;
+    }
+    if (parent == None)
+        return true;
+    // The parent's children, each with the rows below it.
+    const int32_t from = parent + 1;
+    const int32_t to = parent < 0 ? rowCount() : endOfSubtree(parent);
+    const int32_t childDepth = parent < 0 ? 0 : rowAt(parent).depth + 1;
+    std::vector<std::pair<int32_t, int32_t>> children;
+    for (int32_t r = from; r < to; ++r) {
+        if (rowAt(r).depth == childDepth)
+            children.emplace_back(r, r + 1);
+        else
+            children.back().second = r + 1;
+    }
+    auto before = [this](const auto& a, const auto& b) { return rowBefore(a.first, b.first); };
+    if (std::is_sorted(children.begin(), children.end(), before))
+        return true;
+    std::stable_sort(children.begin(), children.end(), before);
+    order.resize(rows_.size());
+    std::iota(order.begin(), order.end(), 0);
+    auto place = order.begin() + from;
+    for (const auto& [first, end] : children) {
+        std::iota(place, place + (end - first), first);
+        place += end - first;
+    }
+    return true;
+}
+
+void ListBox::sort() {
+    if (sortedColumn_ < 0 || sortedColumn_ >= columnCount())
+        return;
+    // After a sort in the same order, only the siblings of the rows that came or changed since
+    // can be out of it: when these have one parent, only its children are looked at.
+    const bool tree = everyRowIsAChild();
+    std::vector<int32_t> order;
+    if (!tree || !orderAmongOneParent(order))
+        order = orderOfAllRows();
+    // A row that is nobody's child may become one when the rows around it move: the next sort
+    // looks at every row again.
+    ordered_ = tree;
+    orderedColumn_ = sortedColumn_;
+    orderedAscending_ = sortAscending_;
+    disordered_.clear();
     // Rows already in order are left as they are: the view has nothing to follow. Only the
     // rows from the first to the last that move change places.
     size_t first = order.size();
@@ -497,6 +583,7 @@ void ListBox::moveRow(int32_t row, int32_t newPosition) {
     rest.insert(rest.begin() + newPosition, std::make_move_iterator(block.begin()),
                 std::make_move_iterator(block.end()));
     rebuilt(std::move(rest), selectedId);
+    ordered_ = false;
 }
 
 // --- The user's actions ----------------------------------------------------------------

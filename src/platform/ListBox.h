@@ -166,6 +166,19 @@ class ListBox : public Control {
     bool unannounced(int32_t row) const {
         return row >= addedFirst_ && row < addedFirst_ + addedCount_;
     }
+    // The row came or its text in the column of the last sort changed: its siblings may be out
+    // of that order.
+    void disorder(uint64_t id);
+    // Whether no row is more than one level deeper than the row above it (the first row being
+    // at the top level).
+    bool everyRowIsAChild() const;
+    // Whether row a comes before row b in the sort order.
+    bool rowBefore(int32_t a, int32_t b) const;
+    // The rows in sort order: order[i] is the row that goes to place i.
+    std::vector<int32_t> orderOfAllRows() const;
+    // The same when only one parent's children can be out of order since the last sort (left
+    // empty when nothing is); false when that is not known.
+    bool orderAmongOneParent(std::vector<int32_t>& order) const;
     const ListBoxLinks& links() const;
     void rebuilt(std::vector<Row> rows, uint64_t selectedId);
     void changeExpanded(int32_t row, bool on);
@@ -180,6 +193,13 @@ class ListBox : public Control {
     uint64_t addedParentId_ = 0;
     int32_t addedFirst_ = 0;
     int32_t addedCount_ = 0;
+    // Whether every parent's children stood in the order of orderedColumn_ and orderedAscending_
+    // after the last sort, and the rows that may have left it since: a sort in the same order
+    // looks only at their siblings.
+    bool ordered_ = false;
+    int32_t orderedColumn_ = -1;
+    bool orderedAscending_ = true;
+    std::vector<uint64_t> disordered_;
     int32_t lastIndex_ = -1;
     int32_t rowHeight_ = 20;
     int32_t sortedColumn_ = -1;

@@ -32,6 +32,9 @@ Picture& CellPictures::fresh(Use use, QSize size, const ListBox& list) {
     std::unique_ptr<Picture>& pic = pictures_[{use, w, h}];
     if (!pic)
         pic = std::make_unique<Picture>(w, h);
+    // Its pixels went onto the cell premultiplied last time (see drawCellPicture); whatever
+    // they were, the handler gets a clear picture of the usual kind.
+    pic->impl().image.reinterpretAsFormat(QImage::Format_ARGB32);
     pic->impl().image.fill(Qt::transparent);
     pic->setTransparent(0);
     Graphics& g = pic->graphics();
@@ -44,6 +47,15 @@ Picture& CellPictures::fresh(Use use, QSize size, const ListBox& list) {
 namespace ListBoxPainting {
 
 namespace {
+
+// Lays what a handler drew over the cell. The painter would premultiply every pixel on the way
+// anyway, in small pieces; done once in place beforehand, the copy takes the painter's direct
+// path, with the same result.
+void drawCellPicture(QPainter& p, const QPoint& at, Picture& picture) {
+    QImage& image = picture.impl().image;
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    p.drawImage(at, image);
+}
 
 QString cutToRoom(const ListBoxTree& tree, int32_t row, int column, int room) {
     return QFontMetrics(tree.font())
@@ -86,7 +98,7 @@ void paintCell(const ListBoxTree& tree, QPainter& p, const QRect& r, int32_t row
         list.CellBackgroundPaint && list.CellBackgroundPaint(background.graphics(), row, column);
     if (!ownBackground && selected)
         p.fillRect(r, tree.palette().brush(QPalette::Highlight));
-    p.drawImage(r.topLeft(), background.impl().image);
+    drawCellPicture(p, r.topLeft(), background);
     if (!inList)
         return;
 
@@ -105,7 +117,7 @@ void paintCell(const ListBoxTree& tree, QPainter& p, const QRect& r, int32_t row
             place.shown = cutToRoom(tree, row, column, place.room);
         p.drawText(r.topLeft() + QPoint(place.x, place.y), place.shown);
     }
-    p.drawImage(r.topLeft(), text.impl().image);
+    drawCellPicture(p, r.topLeft(), text);
 
     p.setPen(QColor(200, 200, 200));
     if (list.gridVertical())

@@ -14,8 +14,12 @@ std::shared_ptr<Record> entryAt(const std::vector<std::shared_ptr<Record>>& tabl
 
 } // namespace
 
-TeamPtr RequisitionTeam(int32_t classNumber) {
-    return entryAt(app().gTeams, classNumber);
+const TeamPtr& RequisitionTeam(int32_t classNumber) {
+    static const TeamPtr none;
+    const std::vector<TeamPtr>& teams = app().gTeams;
+    if (classNumber < 0 || static_cast<size_t>(classNumber) >= teams.size())
+        return none;
+    return teams[static_cast<size_t>(classNumber)];
 }
 
 NationPtr RequisitionNation(int32_t index) {

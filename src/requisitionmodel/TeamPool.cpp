@@ -99,8 +99,9 @@ void WindowRequisition::ListBoxPool_ExpandRow(int32_t row) {
     const std::string nationality = pool.cell(row, PoolColumnNationality);
     const std::string style = pool.cell(row, PoolColumnStyle);
     const std::string reqType = pool.cell(row, PoolColumnReqType);
-    for (int32_t i = 0; i <= app().gTeamsMax; ++i) {
-        TeamPtr team = RequisitionTeam(i);
+    const int32_t teamsMax = app().gTeamsMax;
+    for (int32_t i = 0; i <= teamsMax; ++i) {
+        const TeamPtr& team = RequisitionTeam(i);
         if (!team || !Text::equalsIgnoreCase(nationality, team->Nationality) ||
             !Text::equalsIgnoreCase(style, std::to_string(team->Style)) ||
             !Text::equalsIgnoreCase(reqType, std::to_string(team->ReqType)))

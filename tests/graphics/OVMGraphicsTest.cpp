@@ -1,19 +1,12 @@
 #include "fixtures/GameInstallation.h"
 #include "fixtures/GraphicsWriters.h"
+#include "graphics/OVMapPixels.h"
 #include "support/AppTest.h"
 
 namespace {
 
-// The overview maps widen each 5-bit channel c to (c << 3) | (c >> 2), so 31 is full.
-uint32_t mapColour(uint32_t p) {
-    auto widen = [](uint32_t c) { return (c << 3) | (c >> 2); };
-    return 0xff000000u | (widen((p >> 10) & 31) << 16) | (widen((p >> 5) & 31) << 8) |
-           widen(p & 31);
-}
-
-uint16_t pixelAt(int x, int y) {
-    return static_cast<uint16_t>(x * 131 + y * 1031 + 7);
-}
+using OVMapPixels::mapColour;
+using OVMapPixels::pixelAt;
 
 class OVMGraphicsTest : public AppTest {
   protected:

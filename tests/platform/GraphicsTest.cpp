@@ -1,5 +1,9 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
+#include "platform/PictureImpl.h"
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -152,6 +156,76 @@ TEST(Graphics, PicturesAtTheirOwnSizeAreCopiedExactly) {
         c.draw(g);
         EXPECT_EQ(art(pic), c.expected) << c.name;
     }
+}
+
+struct TextCase {
+    std::string text;
+    int32_t size;
+    bool bold;
+    int32_t x, y;
+};
+
+// The pixels where a Graphics text differs from the painter's own text in the same font.
+int pixelsUnlikeThePainters(const TextCase& c) {
+    Picture ours(160, 40);
+    Graphics& g = ours.graphics();
+    g.setTextSize(c.size);
+    g.setBold(c.bold);
+    g.setForeColor(rgb(20, 40, 200));
+    g.drawString(c.text, c.x, c.y);
+
+    Picture painters(160, 40);
+    {
+        QPainter p(&painters.impl().image);
+        QFont font;
+        font.setPixelSize(c.size);
+        font.setBold(c.bold);
+        p.setFont(font);
+        p.setPen(QColor(20, 40, 200));
+        p.drawText(c.x, c.y, QString::fromLatin1(c.text.data(), std::ssize(c.text)));
+    }
+    int differing = 0;
+    for (int32_t y = 0; y < 40; ++y)
+        for (int32_t x = 0; x < 160; ++x)
+            differing += ours.pixel(x, y) != painters.pixel(x, y);
+    return differing;
+}
+
+// Text lands pixel for pixel where the painter's own text in the same font does, whether its
+// layout is made anew or kept from the last time the same text was drawn in the same font.
+TEST(Graphics, TextLandsWhereThePaintersOwnTextDoes) {
+    const std::vector<TextCase> cases = {
+        {"British Paratroop Team", 12, false, 45, 18},
+        {"Infantry Airborne", 12, true, 30, 18},
+        {"Infantry Airborne", 12, false, 30, 18},
+        {"Infantry Airborne", 14, false, 30, 18},
+        {"AVATAR To, Wy. fi ffl", 13, false, 3, 20},
+        {" 125", 9, false, 20, 11},
+        {"\xe9t\xe9 \xc0 l'\xeele", 24, true, -6, 30},
+        {"", 12, false, 0, 10},
+        {"cut off at the edge of the picture", 10, false, 150, 38},
+        {"tab\there", 12, false, 2, 20},
+        {"line\nbreak", 12, false, 2, 20},
+        {"cr\rhere", 12, false, 2, 20},
+        {"\x01ctl\x1f", 12, false, 2, 20},
+        {"nb\xa0sp \xad soft", 12, false, 2, 20},
+    };
+    for (const TextCase& c : cases)
+        for (int pass = 0; pass < 2; ++pass)
+            EXPECT_EQ(pixelsUnlikeThePainters(c), 0) << c.text << " pass " << pass;
+}
+
+// A text drawn before the application's font changed is drawn in the new font afterwards.
+TEST(Graphics, TextFollowsTheApplicationsFont) {
+    const TextCase c{"Infantry Airborne", 12, false, 30, 18};
+    const QFont before = QGuiApplication::font();
+    EXPECT_EQ(pixelsUnlikeThePainters(c), 0);
+    QFont other = before;
+    other.setFamilies({before.family() == "DejaVu Serif" ? "DejaVu Sans" : "DejaVu Serif"});
+    QGuiApplication::setFont(other);
+    EXPECT_EQ(pixelsUnlikeThePainters(c), 0);
+    QGuiApplication::setFont(before);
+    EXPECT_EQ(pixelsUnlikeThePainters(c), 0);
 }
 
 } // namespace

@@ -379,6 +379,65 @@ TEST_F(ListBoxTest, SortKeepsTheSelectedRowAndTheOpenFoldersWithoutAChange) {
     EXPECT_TRUE(Gui::rowShown(list(), 7));
 }
 
+// A sort after a sort puts in place whatever changed in between, at any depth.
+TEST_F(ListBoxTest, SortAgainOrdersWhatChangedSinceTheLastSort) {
+    struct Case {
+        const char* name;
+        std::function<void(ListBox&)> change;
+        std::vector<std::string> sorted;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](ListBox&) {}, {"A", "A 1", "A 2", "B", "B 1", "B 2"}},
+        {"a child's text",
+         [](ListBox& l) { l.setCell(1, 0, "A 9"); },
+         {"A", "A 2", "A 9", "B", "B 1", "B 2"}},
+        {"a folder's text",
+         [](ListBox& l) { l.setCell(0, 0, "C"); },
+         {"B", "B 1", "B 2", "C", "A 1", "A 2"}},
+        {"a user's edit",
+         [](ListBox& l) { l.userEditedCell(4, 0, "B 3"); },
+         {"A", "A 1", "A 2", "B", "B 2", "B 3"}},
+        {"an inserted row",
+         [](ListBox& l) { l.insertRow(4, "B 0"); },
+         {"A", "A 1", "A 2", "B", "B 0", "B 1", "B 2"}},
+        {"an added row",
+         [](ListBox& l) { l.addRow("0"); },
+         {"0", "A", "A 1", "A 2", "B", "B 1", "B 2"}},
+        {"a moved row",
+         [](ListBox& l) { l.moveRow(5, 1); },
+         {"A", "A 1", "A 2", "B 2", "B", "B 1"}},
+        {"the other direction",
+         [](ListBox& l) { l.setSortAscending(false); },
+         {"B", "B 2", "B 1", "A", "A 2", "A 1"}},
+        {"another column",
+         [](ListBox& l) {
+             l.setCell(4, 1, "x");
+             l.setSortedColumn(1);
+         },
+         {"A", "A 1", "A 2", "B", "B 2", "B 1"}},
+    };
+    for (const Case& c : cases) {
+        list().removeAllRows();
+        list().setHierarchical(true);
+        list().setColumnEditable(0, true);
+        list().setSortedColumn(0);
+        list().setSortAscending(true);
+        list().addFolder("B");
+        list().addFolder("A");
+        list().ExpandRow = [&](int32_t row) {
+            for (const char* v : {" 2", " 1"})
+                list().addRow(list().cell(row, 0) + v);
+        };
+        list().setExpanded(0, true);
+        list().setExpanded(3, true);
+        list().sort();
+        c.change(list());
+        list().sort();
+        EXPECT_EQ(column(0), c.sorted) << c.name;
+        EXPECT_EQ(Gui::shownColumn(list(), 0), c.sorted) << c.name;
+    }
+}
+
 TEST_F(ListBoxTest, DraggedRowMovesUnlessTheHandlerClaimsTheDrag) {
     addRows({{"a", ""}, {"b", ""}, {"c", ""}, {"d", ""}});
     list().setDragReorderRows(true);
