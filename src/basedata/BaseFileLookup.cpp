@@ -17,15 +17,26 @@ FolderItemPtr askFor(App& a, const std::string& name, const FolderItemPtr& initi
     return host().fileDialog(request);
 }
 
-// A usable file is found at one look; only a missing one needs the look at the base folder,
-// which tells where the dialog opens.
-FolderItemPtr inBaseOrAskFor(App& a, const std::string& name) {
-    if (FolderItemPtr inBase = a.CC2BaseItem(name); isReadableFile(inBase))
+namespace {
+OpenedFile open(FolderItemPtr item) {
+    OpenedFile file{std::move(item), nullptr};
+    if (file.item)
+        file.stream = BinaryStream::open(*file.item);
+    return file;
+}
+} // namespace
+
+// Only a file that does not open needs the look at the base folder, which tells where the
+// dialog opens.
+OpenedFile openInBaseOrAskFor(App& a, const std::string& name) {
+    OpenedFile at;
+    at.stream = BinaryStream::openPath(a.CC2BasePath(name), at.item);
+    if (at.stream)
+        return at;
+    OpenedFile inBase = open(itemAt(a.gmGetCC2BaseFolder(name)));
+    if (inBase.stream)
         return inBase;
-    FolderItemPtr inBase = itemAt(a.gmGetCC2BaseFolder(name));
-    if (isReadableFile(inBase))
-        return inBase;
-    return askFor(a, name, inBase);
+    return open(askFor(a, name, inBase.item));
 }
 
 bool holdsNumber(std::string_view column) {

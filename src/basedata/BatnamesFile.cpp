@@ -12,11 +12,8 @@
 namespace {
 
 // Of each line of a battle's record only the text before the first TAB counts.
-void readEntry(LineReader& lines, TextColumns& columns, BattleClass& battle) {
-    auto column1 = [&] {
-        columns.assign(lines.next());
-        return columns[1];
-    };
+void readEntry(LineReader& lines, BattleClass& battle) {
+    auto column1 = [&] { return TextColumns::column(lines.next(), 1); };
     if (!lines.atEnd())
         battle.Name = column1();
     if (!lines.atEnd())
@@ -43,10 +40,8 @@ BattlePtr newEntry() {
 } // namespace
 
 void App::LoadCC2FileBatnames() {
-    FolderItemPtr file = BaseFileLookup::inBaseOrAskFor(*this, "Batnames");
-    if (!file)
-        return;
-    std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
+    const std::unique_ptr<BinaryStream> stream =
+        BaseFileLookup::openInBaseOrAskFor(*this, "Batnames").stream;
     if (!stream)
         return;
     LineReader lines(*stream, gmDetermineEOL_Delimiter(*stream), gEliminateEmptyInputColumns);
@@ -66,7 +61,6 @@ void App::LoadCC2FileBatnames() {
     int32_t count = std::min(Text::toInt32(countWord), MaxBattleMenuItems);
 
     BattlePtr last;
-    TextColumns columns;
     for (int32_t n = 1; n <= count; ++n) {
         BattlePtr battle = newEntry();
         if (!battle) {
@@ -80,7 +74,7 @@ void App::LoadCC2FileBatnames() {
         else
             gBatNames = battle;
         last = battle;
-        readEntry(lines, columns, *battle);
+        readEntry(lines, *battle);
     }
     stream->close();
 }

@@ -4,6 +4,9 @@
 #include "core/LineReader.h"
 #include "core/Text.h"
 #include "core/TextColumns.h"
+#include "platform/Paths.h"
+
+using BaseFileLookup::OpenedFile;
 
 namespace {
 
@@ -27,11 +30,8 @@ bool teamNumberOf(std::string_view text, int32_t& number) {
 }
 
 // Each table line is split into its columns once.
-void readTeams(App& a, const FolderItemPtr& file) {
-    std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
-    if (!stream)
-        return;
-    LineReader lines(*stream, a.gmDetermineEOL_Delimiter(*stream), a.gEliminateEmptyInputColumns);
+void readTeams(App& a, BinaryStream& stream) {
+    LineReader lines(stream, a.gmDetermineEOL_Delimiter(stream), a.gEliminateEmptyInputColumns);
     a.gTeamsMax = 0;
     std::string_view line;
     while (!lines.atEnd() && !beginsWith(line, '&'))
@@ -64,14 +64,11 @@ void readTeams(App& a, const FolderItemPtr& file) {
             if (Text::toInt32(columns[c]) >= 0)
                 ++team.MemberCount;
     }
-    stream->close();
+    stream.close();
 }
 
-void readTeamDesc(App& a, const FolderItemPtr& file) {
-    std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
-    if (!stream)
-        return;
-    LineReader lines(*stream, a.gmDetermineEOL_Delimiter(*stream), a.gEliminateEmptyInputColumns);
+void readTeamDesc(App& a, BinaryStream& stream) {
+    LineReader lines(stream, a.gmDetermineEOL_Delimiter(stream), a.gEliminateEmptyInputColumns);
     std::string_view line;
     TextColumns columns;
     while (!lines.atEnd() && !beginsWith(line, '#')) {
@@ -86,29 +83,33 @@ void readTeamDesc(App& a, const FolderItemPtr& file) {
         if (team && (number <= a.gTeamsMax || a.gTeamsMax == 0))
             team->LongDescription = columns[2];
     }
-    stream->close();
+    stream.close();
 }
 
 // "Teams" chosen under another name pairs with that name less its last letter plus "Desc".
-FolderItemPtr findTeamDesc(App& a, const FolderItemPtr& teams) {
-    std::string teamsPath = teams->absolutePath();
+OpenedFile findTeamDesc(App& a, const OpenedFile& teams) {
+    // A file that opened is no folder: its path needs no look at it.
+    const std::string teamsPath = teams.stream ? Paths::colonFromHost(teams.item->hostPath(), false)
+                                               : teams.item->absolutePath();
     if (!teamsPath.empty()) {
-        FolderItemPtr beside =
-            BaseFileLookup::itemAt(teamsPath.substr(0, teamsPath.size() - 1) + "Desc");
-        if (isReadableFile(beside))
+        OpenedFile beside;
+        beside.stream =
+            BinaryStream::openPath(teamsPath.substr(0, teamsPath.size() - 1) + "Desc", beside.item);
+        if (beside.stream)
             return beside;
     }
-    return BaseFileLookup::inBaseOrAskFor(a, "TeamDesc");
+    return BaseFileLookup::openInBaseOrAskFor(a, "TeamDesc");
 }
 
 } // namespace
 
 void App::LoadCC2FileTeams() {
-    FolderItemPtr teams = BaseFileLookup::inBaseOrAskFor(*this, "Teams");
-    if (!teams)
+    const OpenedFile teams = BaseFileLookup::openInBaseOrAskFor(*this, "Teams");
+    if (!teams.item)
         return;
-    FolderItemPtr teamDesc = findTeamDesc(*this, teams);
-    readTeams(*this, teams);
-    if (teamDesc)
-        readTeamDesc(*this, teamDesc);
+    const OpenedFile teamDesc = findTeamDesc(*this, teams);
+    if (teams.stream)
+        readTeams(*this, *teams.stream);
+    if (teamDesc.stream)
+        readTeamDesc(*this, *teamDesc.stream);
 }

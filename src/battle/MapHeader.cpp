@@ -6,9 +6,8 @@ namespace {
 
 // The header counts in units of which three make one mega-tile. Sizes are stored as read;
 // the users of the grid keep to the mesh.
-void readMapHeader(MapClass& map, const FolderItemPtr& file) {
+void readMapHeader(MapClass& map, std::unique_ptr<BinaryStream> stream) {
     App& a = app();
-    std::unique_ptr<BinaryStream> stream = BinaryStream::open(*file);
     if (!stream)
         return;
     int32_t eol = a.gmDetermineEOL_Delimiter(*stream);
@@ -38,8 +37,9 @@ void BattleClass::GetMapDimensionsFromFileWithoutSearch() {
         return;
     // The header is read when the file opens, which it does exactly when it is a readable file
     // in the maps folder.
-    if (FolderItemPtr file = app().CC2DataMapsItem(AssociatedMap->Name))
-        readMapHeader(*AssociatedMap, file);
+    FolderItemPtr file;
+    readMapHeader(*AssociatedMap,
+                  BinaryStream::openPath(app().CC2DataMapsPath(AssociatedMap->Name), file));
 }
 
 void MapClass::GetMapDimensionsFromFile() {
@@ -52,5 +52,5 @@ void MapClass::GetMapDimensionsFromFile() {
         DataAbsolutePathOnLoad.empty() ? a.gmGetCC2DataMapsFolder(Name) : DataAbsolutePathOnLoad;
     FolderItemPtr file = a.gmSelectThisFile(path, Name, "map");
     if (isReadableFile(file))
-        readMapHeader(*this, file);
+        readMapHeader(*this, BinaryStream::open(*file));
 }

@@ -94,12 +94,12 @@ class App {
     FolderItemPtr gmSelectThisFile(const std::string& path, const std::string& name,
                                    const std::string& kind);
     FolderItemPtr gmGetPreferencesFolder();
-    // The item of that name in the game's base or maps folder, made without the look at the
+    // The path of that name in the game's base or maps folder, made without the look at the
     // folder that gmGetCC2BaseFolder and gmGetCC2DataMapsFolder take: a reader that finds the
-    // file there usable learns all that look would tell, and is spared it. The same item as
+    // file there usable learns all that look would tell, and is spared it. The same path as
     // theirs wherever the file is there.
-    FolderItemPtr CC2BaseItem(const std::string& name);
-    FolderItemPtr CC2DataMapsItem(const std::string& name);
+    std::string CC2BasePath(const std::string& name) const;
+    std::string CC2DataMapsPath(const std::string& name) const;
 
     // --- Preferences -------------------------------------------------------------------
     void ReadPreferencesFile();

@@ -1,40 +1,81 @@
 #pragma once
-#include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
-// Eight bytes of a line looked at in a few instructions: the readers of large tables find line
-// ends, TABs and digits this way instead of one byte at a time.
+// Sixteen bytes of a line looked at in a few instructions: the readers of large tables find
+// line ends, TABs and digits this way instead of one byte at a time. Where the processor has
+// no 16-byte registers the same answers come from a plain loop.
 namespace ByteScan {
 
-// Whether the blocks below can be used: byte k of a block is its bits 8k to 8k + 7.
-constexpr bool Available = std::endian::native == std::endian::little;
+constexpr size_t BlockSize = 16;
 
-inline uint64_t block(const char* p) {
-    uint64_t x;
-    std::memcpy(&x, p, sizeof x);
-    return x;
+#if defined(__SSE2__)
+
+inline __m128i load(const char* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
-// 0x80 in every byte of x that equals c and 0 in every other byte, with no carry from one byte
-// into the next.
-inline uint64_t bytesEqual(uint64_t x, char c) {
-    constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
-    const uint64_t v = x ^ (0x0101010101010101ULL * static_cast<uint8_t>(c));
-    return ~(((v & low7) + low7) | v | low7);
+// Bit k set where byte k of the block equals c.
+inline uint32_t marks(__m128i block, char c) {
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c))));
 }
 
-// The index of the first byte marked in a result of bytesEqual (not 0).
-inline int firstMarked(uint64_t marks) {
-    return std::countr_zero(marks) / 8;
+// The marks of the line ends (CR, LF) and of the TABs among the 16 bytes at p.
+inline void lineMarks(const char* p, uint32_t& ends, uint32_t& tabs) {
+    const __m128i block = load(p);
+    ends = marks(block, '\r') | marks(block, '\n');
+    tabs = marks(block, '\t');
 }
 
-// Eight bytes that are four one-digit columns, each followed by a TAB ("1\t0\t2\t0\t"), the
-// usual run of a zone table's row.
-inline bool fourOneDigitColumns(uint64_t x) {
-    return (x & 0xFF00FF00FF00FF00ULL) == 0x0900090009000900ULL &&
-           (x & 0x00F000F000F000F0ULL) == 0x0030003000300030ULL &&
-           (((x & 0x000F000F000F000FULL) + 0x0006000600060006ULL) & 0x0010001000100010ULL) == 0;
+inline uint32_t tabMarks(const char* p) {
+    return marks(load(p), '\t');
 }
+
+// When the 16 bytes at p are eight one-digit columns, each followed by a TAB ("1\t0\t2\t0\t..."),
+// the usual run of a zone table's row: their numbers into out[0] to out[7], and true.
+inline bool eightOneDigitColumns(const char* p, int32_t* out) {
+    // Less '0' in the digit bytes and less TAB in the others, every byte must be at most 9 and
+    // 0 respectively; then each 16-bit half is the digit's number.
+    const __m128i values = _mm_sub_epi8(load(p), _mm_set1_epi16(0x0930));
+    const __m128i limit = _mm_set1_epi16(0x0009);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(values, limit), limit)) != 0xFFFF)
+        return false;
+    const __m128i zero = _mm_setzero_si128();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(values, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(values, zero));
+    return true;
+}
+
+#else
+
+inline uint32_t marksOf(const char* p, char c) {
+    uint32_t m = 0;
+    for (size_t k = 0; k < BlockSize; ++k)
+        m |= static_cast<uint32_t>(p[k] == c) << k;
+    return m;
+}
+
+inline void lineMarks(const char* p, uint32_t& ends, uint32_t& tabs) {
+    ends = marksOf(p, '\r') | marksOf(p, '\n');
+    tabs = marksOf(p, '\t');
+}
+
+inline uint32_t tabMarks(const char* p) {
+    return marksOf(p, '\t');
+}
+
+inline bool eightOneDigitColumns(const char* p, int32_t* out) {
+    for (size_t k = 0; k < BlockSize; k += 2)
+        if (p[k] < '0' || p[k] > '9' || p[k + 1] != '\t')
+            return false;
+    for (size_t k = 0; k < BlockSize; k += 2)
+        out[k / 2] = p[k] - '0';
+    return true;
+}
+
+#endif
 
 } // namespace ByteScan

@@ -72,12 +72,12 @@ std::string App::gmGetCC2DataMapsFolder(const std::string& name) {
     return folderWithName(*this, mapsPath(*this), name);
 }
 
-FolderItemPtr App::CC2BaseItem(const std::string& name) {
-    return itemOf(basePath(*this) + ":" + name);
+std::string App::CC2BasePath(const std::string& name) const {
+    return basePath(*this) + ":" + name;
 }
 
-FolderItemPtr App::CC2DataMapsItem(const std::string& name) {
-    return itemOf(mapsPath(*this) + ":" + name);
+std::string App::CC2DataMapsPath(const std::string& name) const {
+    return mapsPath(*this) + ":" + name;
 }
 
 std::string App::gmGetCC2GraphicsMapsFolder(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "core/LineReader.h"
 #include "core/ByteScan.h"
 #include "core/Constants.h"
+#include <bit>
 
 namespace {
 
@@ -20,34 +21,21 @@ LineScan scanLine(std::string_view bytes) {
     const size_t n = bytes.size();
     size_t i = 0;
     bool pair = false;
-    bool tabBefore = false;
-    if constexpr (ByteScan::Available) {
-        uint64_t carry = 0; // the mark of a TAB that ends the block before
-        for (; i + 8 <= n; i += 8) {
-            const uint64_t x = ByteScan::block(p + i);
-            // Most of a zone table's row is one-digit columns between TABs, seen from either
-            // side of a TAB: no line end and no two TABs in a row.
-            if (ByteScan::fourOneDigitColumns(x)) {
-                carry = 0x80;
-                continue;
-            }
-            if (!carry && (x & 0xFF) == TAB &&
-                ByteScan::fourOneDigitColumns((x >> 8) | (uint64_t{TAB} << 56)))
-                continue;
-            const uint64_t ends = ByteScan::bytesEqual(x, CR) | ByteScan::bytesEqual(x, LF);
-            const uint64_t tabs = ByteScan::bytesEqual(x, TAB);
-            // A mark on every TAB that follows a TAB.
-            const uint64_t pairs = tabs & ((tabs << 8) | carry);
-            if (ends) {
-                const int at = ByteScan::firstMarked(ends);
-                const uint64_t before = at == 0 ? 0 : (uint64_t{1} << (8 * at)) - 1;
-                return {i + static_cast<size_t>(at), pair || (pairs & before) != 0};
-            }
-            pair = pair || pairs != 0;
-            carry = tabs >> 56;
+    uint32_t carry = 0; // the mark of a TAB that ends the block before
+    for (; i + ByteScan::BlockSize <= n; i += ByteScan::BlockSize) {
+        uint32_t ends = 0;
+        uint32_t tabs = 0;
+        ByteScan::lineMarks(p + i, ends, tabs);
+        // A mark on every TAB that follows a TAB.
+        const uint32_t pairs = tabs & ((tabs << 1) | carry);
+        if (ends) {
+            const int at = std::countr_zero(ends);
+            return {i + static_cast<size_t>(at), pair || (pairs & ((1u << at) - 1)) != 0};
         }
-        tabBefore = carry != 0;
+        pair = pair || pairs != 0;
+        carry = tabs >> (ByteScan::BlockSize - 1);
     }
+    bool tabBefore = carry != 0;
     for (; i < n; ++i) {
         const char c = p[i];
         if (c == CR || c == LF)
@@ -74,32 +62,50 @@ LineReader::LineReader(BinaryStream& stream, int32_t eol, bool eliminateEmptyCol
     }
 }
 
+void LineReader::settle() {
+    stream_.skip(taken_);
+    window_ = {};
+    taken_ = 0;
+}
+
+bool LineReader::settledAtEnd() {
+    settle();
+    return stream_.eof();
+}
+
 // A line is shown in place when the window holds it up to its line end (or up to the stream's
 // end), it holds no dropped byte (but a CR just before the LF that ends it) and it is within
 // the cap; any other line is read the long way.
 std::string_view LineReader::next() {
-    const size_t cap = static_cast<size_t>(MaxLineLength);
-    const std::string_view window = stream_.window();
-    const LineScan scan = scanLine(window);
-    const std::string_view line = window.substr(0, scan.end);
-    size_t taken = 0;
-    if (scan.end == window.size()) {
-        if (stream_.position() + static_cast<int64_t>(window.size()) >= stream_.length())
-            taken = window.size();
-    } else if (window[scan.end] == delimiter_) {
-        taken = scan.end + 1;
-    } else if (delimiter_ == LF && window[scan.end] == CR && scan.end + 1 < window.size() &&
-               window[scan.end + 1] == LF) {
-        taken = scan.end + 2;
+    if (taken_ == window_.size()) {
+        settle();
+        window_ = stream_.window();
+        windowIsLast_ =
+            stream_.position() + static_cast<int64_t>(window_.size()) >= stream_.length();
     }
-    if ((taken > 0 || window.empty()) && line.size() <= cap) {
-        stream_.skip(taken);
+    const size_t cap = static_cast<size_t>(MaxLineLength);
+    const std::string_view rest = window_.substr(taken_);
+    const LineScan scan = scanLine(rest);
+    const std::string_view line = rest.substr(0, scan.end);
+    size_t used = 0;
+    if (scan.end == rest.size()) {
+        if (windowIsLast_)
+            used = rest.size();
+    } else if (rest[scan.end] == delimiter_) {
+        used = scan.end + 1;
+    } else if (delimiter_ == LF && rest[scan.end] == CR && scan.end + 1 < rest.size() &&
+               rest[scan.end + 1] == LF) {
+        used = scan.end + 2;
+    }
+    if ((used > 0 || rest.empty()) && line.size() <= cap) {
+        taken_ += used;
         const bool emptyColumns =
             !line.empty() && (scan.tabPair || line.front() == TAB || line.back() == TAB);
         if (!eliminate_ || !emptyColumns)
             return line;
         copy_.assign(line);
     } else {
+        settle();
         copy_ = stream_.readUntil(delimiter_, dropped_, cap);
         if (!eliminate_)
             return copy_;

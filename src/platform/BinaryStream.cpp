@@ -1,5 +1,6 @@
 #include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
+#include "platform/Paths.h"
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
@@ -61,7 +62,23 @@ BinaryStream::~BinaryStream() {
 }
 
 std::unique_ptr<BinaryStream> BinaryStream::open(const FolderItem& file) {
-    const int fd = ::open(file.hostPath().c_str(), O_RDONLY | O_CLOEXEC);
+    return openHost(file.hostPath());
+}
+
+std::unique_ptr<BinaryStream> BinaryStream::openPath(const std::string& colonPath,
+                                                     FolderItemPtr& item) {
+    // Where the file opens as written, the lookup would have found it there.
+    if (const std::string host = Paths::hostAsWritten(colonPath); !host.empty())
+        if (std::unique_ptr<BinaryStream> stream = openHost(host)) {
+            item = std::make_shared<FolderItem>(host);
+            return stream;
+        }
+    item = FolderItem::fromPath(colonPath);
+    return item ? open(*item) : nullptr;
+}
+
+std::unique_ptr<BinaryStream> BinaryStream::openHost(const std::string& hostPath) {
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
     struct stat status {};

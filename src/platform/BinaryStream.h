@@ -19,6 +19,11 @@ class BinaryStream {
 
     // No stream for a missing item, a folder or a file that cannot be read.
     static std::unique_ptr<BinaryStream> open(const FolderItem& file);
+    // The file at a colon path, opened as open() does, and the path's item into `item` (none
+    // when the path cannot be resolved). A file that stands where the path names it as written
+    // under the first volume root opens at once, with no look on the way to it.
+    static std::unique_ptr<BinaryStream> openPath(const std::string& colonPath,
+                                                  std::shared_ptr<FolderItem>& item);
     // The file type name is kept for the dialogs; Linux files carry no type codes.
     static std::unique_ptr<BinaryStream> create(const FolderItem& file,
                                                 const std::string& fileTypeName);
@@ -59,6 +64,7 @@ class BinaryStream {
   private:
     struct Impl;
     explicit BinaryStream(std::unique_ptr<Impl> impl);
+    static std::unique_ptr<BinaryStream> openHost(const std::string& hostPath);
     bool fill();
     std::string readDirect(int64_t n);
     int64_t readAt(int64_t pos, char* to, int64_t n);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -70,26 +71,54 @@ std::string& programFolderStore() {
 
 namespace Paths {
 
-std::vector<std::string> volumeRoots() {
+namespace {
+
+std::vector<std::string> rootsFrom(const std::string& setting, const std::string& user) {
     std::vector<std::string> roots;
-    if (const char* env = std::getenv("VORTHANE_VOLUME_ROOTS"); env && *env) {
-        for (const std::string& r : split(env, ':'))
+    if (!setting.empty()) {
+        for (const std::string& r : split(setting, ':'))
             if (!r.empty())
                 roots.push_back(fs::path(r).lexically_normal().string());
         return roots;
     }
-    const char* user = std::getenv("USER");
-    std::string u = user ? user : "";
-    if (!u.empty()) {
-        roots.push_back("/media/" + u);
-        roots.push_back("/run/media/" + u);
+    if (!user.empty()) {
+        roots.push_back("/media/" + user);
+        roots.push_back("/run/media/" + user);
     }
     roots.push_back("/mnt");
     roots.push_back("/Volumes");
     return roots;
 }
 
-std::string hostFromColon(const std::string& colonPath) {
+} // namespace
+
+// Every path looked up asks for the roots: they are worked out again only when the variables
+// they come from have changed.
+const std::vector<std::string>& volumeRoots() {
+    struct Known {
+        bool made = false;
+        std::string setting;
+        std::string user;
+        std::vector<std::string> roots;
+    };
+    static Known known;
+    const char* setting = std::getenv("VORTHANE_VOLUME_ROOTS");
+    const char* user = std::getenv("USER");
+    const std::string_view s = setting ? setting : "";
+    const std::string_view u = user ? user : "";
+    if (!known.made || known.setting != s || known.user != u) {
+        known.setting = s;
+        known.user = u;
+        known.roots = rootsFrom(known.setting, known.user);
+        known.made = true;
+    }
+    return known.roots;
+}
+
+namespace {
+
+// The host names of a colon path's parts; none when the path cannot be named.
+std::vector<std::string> hostParts(const std::string& colonPath) {
     std::vector<std::string> parts = split(colonPath, ':');
     if (parts.size() > 1 && parts.back().empty())
         parts.pop_back(); // a trailing ':' only marks a folder
@@ -100,19 +129,40 @@ std::string hostFromColon(const std::string& colonPath) {
             return {};
         p = hostName(p);
     }
+    return parts;
+}
+
+// The parts written under the first root; a volume alone has no such form, as it must also be
+// a folder, which being there does not tell.
+std::string asWritten(const std::vector<std::string>& parts,
+                      const std::vector<std::string>& roots) {
+    if (parts.size() < 2 || roots.empty())
+        return {};
+    std::string exact = roots.front();
+    for (const std::string& p : parts) {
+        if (exact.back() != '/')
+            exact += '/';
+        exact += p;
+    }
+    return exact;
+}
+
+} // namespace
+
+std::string hostAsWritten(const std::string& colonPath) {
+    return asWritten(hostParts(colonPath), volumeRoots());
+}
+
+std::string hostFromColon(const std::string& colonPath) {
+    const std::vector<std::string> parts = hostParts(colonPath);
+    if (parts.empty())
+        return {};
 
     // Where the whole path exists as written under the first volume root, the search below
     // would find just that: the volume there first, then each name exactly. One look at the
-    // whole path spares the looks at the roots, the volume and every folder on the way. (A
-    // volume alone must also be a folder, which this look does not tell.)
-    const std::vector<std::string> roots = volumeRoots();
-    if (parts.size() > 1 && !roots.empty()) {
-        std::string exact = roots.front();
-        for (const std::string& p : parts) {
-            if (exact.back() != '/')
-                exact += '/';
-            exact += p;
-        }
+    // whole path spares the looks at the roots, the volume and every folder on the way.
+    const std::vector<std::string>& roots = volumeRoots();
+    if (const std::string exact = asWritten(parts, roots); !exact.empty()) {
         std::error_code ec;
         if (fs::symlink_status(exact, ec).type() != fs::file_type::not_found && !ec)
             return exact;

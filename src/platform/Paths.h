@@ -7,13 +7,17 @@
 namespace Paths {
 
 // Folders whose subfolders count as volumes: $VORTHANE_VOLUME_ROOTS, else the usual mount points.
-std::vector<std::string> volumeRoots();
+const std::vector<std::string>& volumeRoots();
 
 // Host path of a colon path. Names are matched exactly first, then ignoring ASCII case;
 // a last component that does not exist is kept as written. Empty when the volume or a
 // folder on the way is missing, or when the path cannot be named at all. A '/' in a name
 // stands for a ':' of the host name.
 std::string hostFromColon(const std::string& colonPath);
+
+// The host path that hostFromColon gives first: the colon path as written under the first
+// volume root, found without looking whether it is there. Empty when the path has no such form.
+std::string hostAsWritten(const std::string& colonPath);
 
 // Colon path of an absolute host path; folders end with ':'. A ':' in a host name is written
 // as '/', so that it cannot be taken for a separator.

@@ -76,8 +76,8 @@ TEST_F(GameFoldersTest, NamesOnDiskInOtherLetterCaseAreFound) {
     EXPECT_EQ(item->name(), "TEAMS");
 }
 
-// The readers take the base and maps files at one look, without the getters' look at the folder:
-// wherever the getter's item is a usable file they get that very item, and nowhere else one.
+// The readers open the base and maps files at once, without the getters' look at the folder:
+// wherever the getter's item is a usable file they open that very item, and nowhere else one.
 TEST_F(GameFoldersTest, ItemsTakenAtOneLookAreTheGettersUsableFiles) {
     namespace fs = std::filesystem;
     struct Case {
@@ -142,15 +142,19 @@ TEST_F(GameFoldersTest, ItemsTakenAtOneLookAreTheGettersUsableFiles) {
         GameInstallation::makeFolder(install.mapsHost());
         a().gCC2CDTitle = "Zevor Combat";
         c.arrange();
-        const std::pair<FolderItemPtr, FolderItemPtr> items[] = {
-            {FolderItem::fromPath(a().gmGetCC2BaseFolder("Teams")), a().CC2BaseItem("Teams")},
+        const std::pair<FolderItemPtr, std::string> items[] = {
+            {FolderItem::fromPath(a().gmGetCC2BaseFolder("Teams")), a().CC2BasePath("Teams")},
             {FolderItem::fromPath(a().gmGetCC2DataMapsFolder("Teams")),
-             a().CC2DataMapsItem("Teams")},
+             a().CC2DataMapsPath("Teams")},
         };
-        for (const auto& [getters, direct] : items) {
+        for (const auto& [getters, path] : items) {
+            FolderItemPtr direct;
+            const bool opened = BinaryStream::openPath(path, direct) != nullptr;
             EXPECT_EQ(isReadableFile(getters), c.usable);
-            EXPECT_EQ(isReadableFile(direct), c.usable);
-            if (c.usable && direct && getters) {
+            EXPECT_EQ(opened, c.usable);
+            if (c.usable) {
+                ASSERT_NE(direct, nullptr);
+                ASSERT_NE(getters, nullptr);
                 EXPECT_EQ(direct->hostPath(), getters->hostPath());
             }
         }

@@ -22,9 +22,14 @@ class TextLinesTest : public AppTest {
     std::vector<std::string> readAll(const std::string& bytes, int32_t eol) {
         FolderItemPtr f = fileWith(bytes);
         auto stream = BinaryStream::open(*f);
+        return restOf(*stream, eol, bytes.size());
+    }
+
+    // Each line takes at least one byte: a stream that does not move on ends the loop at once.
+    std::vector<std::string> restOf(BinaryStream& stream, int32_t eol, size_t bytes) {
         std::vector<std::string> lines;
-        while (!stream->eof())
-            lines.push_back(a().gmReadLine(*stream, eol));
+        for (size_t n = 0; !stream.eof() && n <= bytes; ++n)
+            lines.push_back(a().gmReadLine(stream, eol));
         return lines;
     }
 
@@ -186,11 +191,42 @@ TEST_F(TextLinesTest, LineReaderGivesTheLinesOfTheLineFunction) {
                 const std::vector<std::string> expected = linesByteByByte(bytes, eol, eliminate);
                 EXPECT_EQ(readAll(bytes, eol), expected);
                 auto stream = BinaryStream::open(*fileWith(bytes));
-                LineReader reader(*stream, eol, eliminate);
                 std::vector<std::string> lines;
-                while (!reader.atEnd())
-                    lines.emplace_back(reader.next());
+                {
+                    LineReader reader(*stream, eol, eliminate);
+                    while (!reader.atEnd() && lines.size() <= bytes.size())
+                        lines.emplace_back(reader.next());
+                }
                 ASSERT_EQ(lines, expected);
+                EXPECT_TRUE(stream->eof());
+            }
+}
+
+// A LineReader takes lines from the stream's window without moving the stream at each line:
+// when it goes, the stream stands just behind the last line it gave, and the next reader of
+// the stream (gmReadLine here) goes on from there.
+TEST_F(TextLinesTest, AStreamGoesOnBehindTheLastLineOfAGoneLineReader) {
+    std::string many;
+    for (int i = 0; i < 9000; ++i)
+        many += std::to_string(i) + (i % 3 == 0 ? "\t\tx" : "\ty") + "\r\n";
+    const std::string inputs[] = {"a\rb\nc\r\n\r\nd\n\re", "one\ttwo\r\t\tthree\r", many,
+                                  std::string(3000, 'z') + "\r" + std::string(20, 'y')};
+    for (const std::string& bytes : inputs)
+        for (int32_t eol : {EOL_LF, EOL_CR, EOL_CRLF})
+            for (size_t taken : {size_t{0}, size_t{1}, size_t{2}, size_t{5000}}) {
+                SCOPED_TRACE(std::to_string(bytes.size()) + " bytes, line end " +
+                             std::to_string(eol) + ", " + std::to_string(taken) + " lines taken");
+                const std::vector<std::string> all = readAll(bytes, eol);
+                auto stream = BinaryStream::open(*fileWith(bytes));
+                std::vector<std::string> lines;
+                {
+                    LineReader reader(*stream, eol, a().gEliminateEmptyInputColumns);
+                    while (lines.size() < taken && !reader.atEnd())
+                        lines.emplace_back(reader.next());
+                }
+                const std::vector<std::string> rest = restOf(*stream, eol, bytes.size());
+                lines.insert(lines.end(), rest.begin(), rest.end());
+                EXPECT_EQ(lines, all);
             }
 }
 
@@ -244,7 +280,7 @@ TEST(TextFields, Columns) {
 // columns exactly as gmSpalte does, and each number is Text::toInt32 of its column.
 TEST(TextFields, SplitColumnsAndColumnNumbersMatchTheColumnFunction) {
     App a;
-    const std::string lines[] = {
+    std::vector<std::string> lines = {
         "",
         "a",
         "\ta",
@@ -263,12 +299,30 @@ TEST(TextFields, SplitColumnsAndColumnNumbersMatchTheColumnFunction) {
         "0\t0\t0\t0\t0\t0\t0\t0\t1 \t1\t1\t1",
         "3\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1",
     };
+    // Rows of one-digit columns, as zone tables hold, after indexes of several widths: cut at
+    // every length, and with each byte in turn replaced by a byte that ends such a run.
+    std::string run;
+    for (int c = 0; c < 20; ++c)
+        run += std::to_string(c % 3) + "\t";
+    for (const std::string index : {"", "\t", "12\t"}) {
+        for (size_t length = 1; length <= run.size(); ++length)
+            lines.push_back(index + run.substr(0, length));
+        for (size_t at = 0; at < run.size(); ++at)
+            for (char c : {'/', ':', ' ', '\t', 'x', '\x89', '\x08'}) {
+                std::string disturbed = index + run;
+                disturbed[index.size() + at] = c;
+                lines.push_back(disturbed);
+            }
+    }
     for (const std::string& line : lines) {
         SCOPED_TRACE("[" + line + "]");
         TextColumns columns(line);
-        for (int32_t n = 0; n <= 25; ++n)
+        for (int32_t n = -1; n <= 25; ++n) {
             EXPECT_EQ(std::string(columns[n]), a.gmSpalte(line, n)) << "column " << n;
-        for (int32_t count : {0, 1, 3, 4, 5, 8, 9, 25}) {
+            EXPECT_EQ(std::string(TextColumns::column(line, n)), a.gmSpalte(line, n))
+                << "column " << n << " alone";
+        }
+        for (int32_t count : {0, 1, 3, 4, 5, 8, 9, 16, 17, 25}) {
             std::vector<int32_t> numbers(static_cast<size_t>(count) + 1, -77);
             TextColumns::numbers(line, numbers.data(), count);
             for (int32_t n = 1; n <= count; ++n)
