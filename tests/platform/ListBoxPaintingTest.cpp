@@ -220,6 +220,9 @@ TEST_F(ListBoxTest, ScrollBarsAndHeadingLookAsTheStyleDrawsThemAfterEveryChange)
          [&] {
              list().setColumnWidths({270, 120});
          }},
+        {"text colour changed", [&] { list().setTextColor(rgb(200, 0, 0)); }},
+        {"application colours changed", [] { Gui::changeApplicationColours(true); }},
+        {"application colours back", [] { Gui::changeApplicationColours(false); }},
         {"disabled", [&] { list().setEnabled(false); }},
     };
     for (const Step& step : steps) {

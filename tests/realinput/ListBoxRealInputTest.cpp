@@ -2,6 +2,7 @@
 #include "support/GuiDriver.h"
 #include "support/ListEditWindow.h"
 #include "support/RealInput.h"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,61 @@ TEST_F(ListBoxRealInputTest, TypedCellIsInTheListBeforeAClickAMenuOrAShortcutIsH
     ASSERT_TRUE(RealInput::waitFor([&] { return seen.size() == 3; }));
     EXPECT_EQ(seen, (std::vector<std::string>{"canvas typed", "save again", "save by menu"}));
     EXPECT_EQ(Gui::editedCell(w.List).first, -1);
+}
+
+bool samePixels(const Picture& a, const Picture& b) {
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+// The scroll bars and the heading are drawn from pictures kept for their states: whatever the
+// pointer does to them, they look as the application's style draws them in that state.
+TEST_F(ListBoxRealInputTest, ScrollBarAndHeadingShowWhatThePointerDoesToThem) {
+    ListEditWindow& w = ListEditWindow::instance();
+    for (int i = 0; i < 40; ++i)
+        w.List.addRow(std::vector<std::string>{"row " + std::to_string(i), std::to_string(i)});
+    RealInput::showExposed(w);
+    const Gui::Box bar = Gui::verticalScrollBarBox(w.List);
+    const Gui::Box heading = Gui::headingBox(w.List);
+    const int barX = bar.x + bar.width / 2;
+    auto toBar = [&](int y) { RealInput::moveTo(w.List, barX, bar.y + y); };
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps = {
+        {"pointer over the up arrow", [&] { toBar(4); }},
+        {"up arrow pressed", [&] { RealInput::press(); }},
+        {"up arrow released", [&] { RealInput::release(); }},
+        {"pointer over the down arrow", [&] { toBar(bar.height - 4); }},
+        {"down arrow clicked", [&] { RealInput::click(); }},
+        {"pointer over the knob", [&] { toBar(24); }},
+        {"knob pressed", [&] { RealInput::press(); }},
+        {"knob dragged", [&] { toBar(60); }},
+        {"knob released", [&] { RealInput::release(); }},
+        {"pointer over a heading section",
+         [&] { RealInput::moveTo(w.List, heading.x + 30, heading.y + heading.height / 2); }},
+        {"heading pressed", [&] { RealInput::press(); }},
+        {"heading released", [&] { RealInput::release(); }},
+        {"pointer gone", [&] { RealInput::moveTo(w.Caption, 10, 10); }},
+        {"list clicked",
+         [&] {
+             RealInput::moveTo(w.List, 40, heading.height + 8);
+             RealInput::click();
+         }},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        RealInput::settle(250);
+        Gui::FramePictures f = Gui::framePictures(w.List);
+        EXPECT_TRUE(samePixels(*f.listVertical, *f.styleVertical)) << step.name;
+        EXPECT_TRUE(samePixels(*f.listHeading, *f.styleHeading)) << step.name;
+    }
 }
 
 } // namespace

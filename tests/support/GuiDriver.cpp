@@ -347,6 +347,39 @@ FramePictures framePictures(ListBox& list) {
     return f;
 }
 
+namespace {
+
+Box boxOf(ListBox& list, const QWidget* part) {
+    const QRect r(part->mapTo(&treeOf(list), QPoint(0, 0)), part->size());
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+} // namespace
+
+void changeApplicationColours(bool on) {
+    static QPalette own;
+    static bool changed = false;
+    if (on == changed)
+        return;
+    changed = on;
+    if (!on) {
+        QApplication::setPalette(own);
+        return;
+    }
+    own = QApplication::palette();
+    QPalette other = own;
+    other.setColor(QPalette::Button, QColor(90, 140, 90));
+    QApplication::setPalette(other);
+}
+
+Box verticalScrollBarBox(ListBox& list) {
+    return boxOf(list, treeOf(list).verticalScrollBar());
+}
+
+Box headingBox(ListBox& list) {
+    return boxOf(list, treeOf(list).header());
+}
+
 void pointAtVerticalScrollBar(ListBox& list, int y, std::optional<bool> press) {
     QScrollBar* bar = treeOf(list).verticalScrollBar();
     const QPointF at(bar->width() / 2, y);

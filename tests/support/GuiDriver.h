@@ -88,6 +88,12 @@ struct FramePictures {
     PicturePtr listVertical, listHorizontal, listHeading;
 };
 FramePictures framePictures(ListBox& list);
+// Gives the application another colour for buttons, as a change of the desktop's colours would,
+// or its own colours back.
+void changeApplicationColours(bool on);
+// The list's vertical scroll bar and its heading, in the coordinates of the list's snapshot.
+Box verticalScrollBarBox(ListBox& list);
+Box headingBox(ListBox& list);
 // Moves the pointer over the list's vertical scroll bar, to y from its top, and presses or
 // releases the left button there if asked to.
 void pointAtVerticalScrollBar(ListBox& list, int y, std::optional<bool> press = std::nullopt);
