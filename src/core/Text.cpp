@@ -47,7 +47,7 @@ namespace Text {
 
 // The readers take thousands of decimal numbers from each file: the same rules as parse(), with
 // one test per digit.
-int32_t toInt32(std::string_view text) {
+int32_t parseInt32(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end && (*p == ' ' || *p == '\t'))

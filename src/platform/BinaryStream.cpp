@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 constexpr int64_t BufferSize = 64 * 1024;
@@ -16,24 +17,58 @@ constexpr int64_t DirectReadSize = 4 * 1024;
 } // namespace
 
 // The read window's bytes. Growing it makes no zeros that the next read would only overwrite.
+// Files are mostly read one after the other: the block of the last window that went is kept for
+// the next one that needs as much, so that reading a file allocates no large block and leaves
+// the small blocks of what is read to the allocator's quick paths.
 class WindowBytes {
   public:
-    char* data() { return bytes_.get(); }
-    const char* data() const { return bytes_.get(); }
+    WindowBytes() = default;
+    WindowBytes(const WindowBytes&) = delete;
+    WindowBytes& operator=(const WindowBytes&) = delete;
+    ~WindowBytes() {
+        Block& spare = spareBlock();
+        if (bytes_.capacity > spare.capacity)
+            spare = std::move(bytes_);
+    }
+
+    char* data() { return bytes_.bytes.get(); }
+    const char* data() const { return bytes_.bytes.get(); }
     size_t size() const { return size_; }
     void clear() { size_ = 0; }
     // The bytes are undefined after growing.
     void resize(size_t n) {
-        if (n > capacity_) {
-            bytes_ = std::make_unique_for_overwrite<char[]>(n);
-            capacity_ = n;
+        if (n > bytes_.capacity) {
+            Block& spare = spareBlock();
+            if (spare.capacity >= n) {
+                bytes_ = std::move(spare);
+            } else {
+                bytes_.bytes = std::make_unique_for_overwrite<char[]>(n);
+                bytes_.capacity = n;
+            }
         }
         size_ = n;
     }
 
   private:
-    std::unique_ptr<char[]> bytes_;
-    size_t capacity_ = 0;
+    struct Block {
+        Block() = default;
+        Block(Block&& other) noexcept
+            : bytes(std::move(other.bytes)), capacity(std::exchange(other.capacity, 0)) {}
+        Block& operator=(Block&& other) noexcept {
+            bytes = std::move(other.bytes);
+            capacity = std::exchange(other.capacity, 0);
+            return *this;
+        }
+        std::unique_ptr<char[]> bytes;
+        size_t capacity = 0;
+    };
+
+    static Block& spareBlock() {
+        thread_local Block spare;
+        return spare;
+    }
+
+    Block bytes_;
     size_t size_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "support/NoPermissionOverride.h"
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -75,6 +76,47 @@ TEST_F(BinaryStreamTest, LongReadsFollowOnFromAndIntoSmallOnes) {
                       bytes[static_cast<size_t>(from + expected)]);
         }
     }
+}
+
+// A stream that goes hands its window's block on to the next stream that needs one: streams
+// open at the same time each keep their own bytes, whatever the order they are made, read and
+// dropped in.
+TEST_F(BinaryStreamTest, StreamsOpenAtOnceEachReadTheirOwnFile) {
+    const size_t sizes[] = {70000, 9000, 20, 13000};
+    std::vector<std::string> files;
+    for (size_t f = 0; f < std::size(sizes); ++f) {
+        std::string bytes;
+        for (size_t i = 0; i < sizes[f]; ++i)
+            bytes += static_cast<char>('a' + (i * (f + 3) + f) % 26);
+        files.push_back(bytes);
+        GameInstallation::writeFile(path("f" + std::to_string(f)), bytes);
+    }
+    const auto open = [&](size_t f) {
+        return BinaryStream::open(*FolderItem::fromHostPath(path("f" + std::to_string(f))));
+    };
+    // Two streams read in turns; the first goes and a third takes its block while the second
+    // reads on; a fourth comes after both are gone.
+    auto first = open(0);
+    auto second = open(1);
+    std::string read0;
+    std::string read1;
+    for (int turn = 0; turn < 3; ++turn) {
+        read0 += first->read(100);
+        read1 += second->read(100);
+    }
+    first.reset();
+    auto third = open(2);
+    EXPECT_EQ(third->read(100), files[2]);
+    read1 += second->read(100000);
+    EXPECT_EQ(read0, files[0].substr(0, 300));
+    EXPECT_EQ(read1, files[1]);
+    second.reset();
+    third.reset();
+    auto fourth = open(3);
+    std::string read3;
+    while (!fourth->eof())
+        read3 += static_cast<char>(fourth->readByte());
+    EXPECT_EQ(read3, files[3]);
 }
 
 TEST_F(BinaryStreamTest, NoStreamForMissingItemsOrFolders) {
