@@ -13,6 +13,8 @@ namespace {
 // Sizes seen by one list stay few (its columns by its row height); past this many the list's
 // columns were resized often and the old sizes go.
 constexpr size_t MaxCellPictures = 64;
+// Enough for the texts of the columns of a long list; past it the old ones go together.
+constexpr size_t MaxCutTexts = 2048;
 
 // Where a row's own content starts in column 0: after its depth's indentation and arrow.
 int contentLeft(const ListBoxTree& tree, int32_t row, int column) {
@@ -44,6 +46,23 @@ Picture& CellPictures::fresh(Use use, QSize size, const ListBox& list) {
     return *pic;
 }
 
+const CutTexts::Cut& CutTexts::cut(const QFont& font, const std::string& text, int room) {
+    if (font != font_) {
+        cuts_.clear();
+        font_ = font;
+    }
+    auto found = cuts_.find({text, room});
+    if (found != cuts_.end())
+        return found->second;
+    if (cuts_.size() >= MaxCutTexts)
+        cuts_.clear();
+    const QFontMetrics metrics(font);
+    Cut c;
+    c.shown = metrics.elidedText(latin1(text), Qt::ElideRight, room);
+    c.width = metrics.horizontalAdvance(c.shown);
+    return cuts_.emplace(std::make_pair(text, room), std::move(c)).first->second;
+}
+
 namespace ListBoxPainting {
 
 namespace {
@@ -57,9 +76,8 @@ void drawCellPicture(QPainter& p, const QPoint& at, Picture& picture) {
     p.drawImage(at, image);
 }
 
-QString cutToRoom(const ListBoxTree& tree, int32_t row, int column, int room) {
-    return QFontMetrics(tree.font())
-        .elidedText(latin1(tree.list.cell(row, column)), Qt::ElideRight, room);
+const CutTexts::Cut& cutToRoom(const ListBoxTree& tree, int32_t row, int column, int room) {
+    return tree.cutTexts.cut(tree.font(), tree.list.cell(row, column), room);
 }
 
 } // namespace
@@ -78,10 +96,11 @@ TextPlace textPlace(const ListBoxTree& tree, int32_t row, int column, QSize cell
     // to its room measures it, which a cell whose handler draws the text itself can do without.
     const TextAlign align = list.columnAlignment(column);
     if (align == TextAlign::Center || align == TextAlign::Right) {
-        place.shown = cutToRoom(tree, row, column, place.room);
+        const CutTexts::Cut& cut = cutToRoom(tree, row, column, place.room);
+        place.shown = cut.shown;
         place.cut = true;
-        int width = metrics.horizontalAdvance(place.shown);
-        place.x += align == TextAlign::Center ? (place.room - width) / 2 : place.room - width;
+        place.x +=
+            align == TextAlign::Center ? (place.room - cut.width) / 2 : place.room - cut.width;
     }
     place.y = (cell.height() + metrics.ascent() - metrics.descent()) / 2;
     return place;
@@ -114,7 +133,7 @@ void paintCell(const ListBoxTree& tree, QPainter& p, const QRect& r, int32_t row
         p.setFont(tree.font());
         p.setPen(tree.palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
         if (!place.cut)
-            place.shown = cutToRoom(tree, row, column, place.room);
+            place.shown = cutToRoom(tree, row, column, place.room).shown;
         p.drawText(r.topLeft() + QPoint(place.x, place.y), place.shown);
     }
     drawCellPicture(p, r.topLeft(), text);

@@ -78,6 +78,22 @@ class CellPictures {
     std::map<std::tuple<int, int, int>, std::unique_ptr<Picture>> pictures_;
 };
 
+// The texts of cells cut to the room their column leaves, with the width each shows at, kept
+// from one update to the next: a list shows the same few texts in its columns every time.
+class CutTexts {
+  public:
+    struct Cut {
+        QString shown;
+        int width = 0;
+    };
+    // The text cut to `room` in the font, as the list shows it.
+    const Cut& cut(const QFont& font, const std::string& text, int room);
+
+  private:
+    QFont font_;
+    std::map<std::pair<std::string, int>, Cut> cuts_;
+};
+
 class ListBoxTree : public QTreeView {
   public:
     ListBoxTree(ListBox& list, ListBoxModel& model);
@@ -96,6 +112,7 @@ class ListBoxTree : public QTreeView {
     QWidget* openEditor() const { return editor_; }
 
     mutable CellPictures cellPictures;
+    mutable CutTexts cutTexts;
     void editorOpened(QWidget* editor);
     void commitOpenEditor();
 

@@ -237,4 +237,45 @@ TEST_F(ListBoxTest, ScrollBarsAndHeadingLookAsTheStyleDrawsThemAfterEveryChange)
     }
 }
 
+// The list keeps its cells' texts as cut to their room; after a change of the room, the font or
+// the text, a cell shows what a list that never drew before shows.
+TEST_F(ListBoxTest, CutTextsFollowTheirRoomTheFontAndTheText) {
+    struct Case {
+        const char* name;
+        std::function<void(ListBox&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"column narrowed",
+         [](ListBox& l) {
+             l.setColumnWidths({150, 60});
+         }},
+        {"column widened",
+         [](ListBox& l) {
+             l.setColumnWidths({100, 190});
+         }},
+        {"larger text", [](ListBox& l) { l.setTextSize(16); }},
+        {"bold text", [](ListBox& l) { l.setBold(true); }},
+        {"text changed", [](ListBox& l) { l.setCell(0, 1, "another text too long for it"); }},
+    };
+    auto make = [&](const Case* c) {
+        list().setColumnAlignment(1, TextAlign::Center);
+        addRows({{"first row", "a text that the column cuts"}, {"second row", "short"}});
+        list().setColumnAlignment(0, TextAlign::Right);
+        if (c)
+            c->change(list());
+        ListWindow::instance().show();
+        return list().snapshot();
+    };
+    for (const Case& c : cases) {
+        const PicturePtr before = make(nullptr);
+        c.change(list());
+        const PicturePtr changed = list().snapshot();
+        ListWindow::instance().close();
+        const PicturePtr anew = make(&c);
+        ListWindow::instance().close();
+        EXPECT_FALSE(samePixels(*before, *changed)) << c.name;
+        EXPECT_TRUE(samePixels(*changed, *anew)) << c.name;
+    }
+}
+
 } // namespace
