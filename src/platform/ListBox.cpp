@@ -472,24 +472,33 @@ std::vector<int32_t> ListBox::orderOfAllRows() const {
 bool ListBox::orderAmongOneParent(std::vector<int32_t>& order) const {
     if (!ordered_ || orderedColumn_ != sortedColumn_ || orderedAscending_ != sortAscending_)
         return false;
-    // The parent of every row that came or changed since.
-    constexpr int32_t None = -2;
-    int32_t parent = None;
+    // The rows that came or changed since, all children of one parent: found above the first of
+    // them, its children are the rows one level deeper up to the end of its subtree.
+    int32_t parent = -1;
+    int32_t from = 0;
+    int32_t to = 0;
+    int32_t childDepth = 0;
+    bool found = false;
     for (uint64_t id : disordered_) {
         const int32_t r = rowOfId(id);
         if (r < 0)
             continue;
-        const int32_t p = parentRow(r);
-        if (parent != None && p != parent)
-            return false;
-        parent = p;
+        if (found) {
+            if (r < from || r >= to || rowAt(r).depth != childDepth)
+                return false;
+            continue;
+        }
+        found = true;
+        childDepth = rowAt(r).depth;
+        parent = childDepth == 0 ? -1 : r - 1;
+        while (parent >= 0 && rowAt(parent).depth >= childDepth)
+            --parent;
+        from = parent + 1;
+        to = parent < 0 ? rowCount() : endOfSubtree(parent);
     }
-    if (parent == None)
+    if (!found)
         return true;
     // The parent's children, each with the rows below it.
-    const int32_t from = parent + 1;
-    const int32_t to = parent < 0 ? rowCount() : endOfSubtree(parent);
-    const int32_t childDepth = parent < 0 ? 0 : rowAt(parent).depth + 1;
     std::vector<std::pair<int32_t, int32_t>> children;
     for (int32_t r = from; r < to; ++r) {
         if (rowAt(r).depth == childDepth)
