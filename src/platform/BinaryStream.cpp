@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include <QSaveFile>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -17,18 +18,22 @@ constexpr int64_t DirectReadSize = 4 * 1024;
 } // namespace
 
 // The read window's bytes. Growing it makes no zeros that the next read would only overwrite.
-// Files are mostly read one after the other: the block of the last window that went is kept for
-// the next one that needs as much, so that reading a file allocates no large block and leaves
-// the small blocks of what is read to the allocator's quick paths.
+// Files are read one after the other, or two at once (a table and the file that goes with it):
+// the blocks of the last windows that went are kept for the next ones that need as much, so
+// that reading a file allocates no large block and leaves the small blocks of what is read to
+// the allocator's quick paths.
 class WindowBytes {
   public:
     WindowBytes() = default;
     WindowBytes(const WindowBytes&) = delete;
     WindowBytes& operator=(const WindowBytes&) = delete;
     ~WindowBytes() {
-        Block& spare = spareBlock();
-        if (bytes_.capacity > spare.capacity)
-            spare = std::move(bytes_);
+        Block& smallest =
+            *std::min_element(spares().begin(), spares().end(), [](const Block& a, const Block& b) {
+                return a.capacity < b.capacity;
+            });
+        if (bytes_.capacity > smallest.capacity)
+            smallest = std::move(bytes_);
     }
 
     char* data() { return bytes_.bytes.get(); }
@@ -38,9 +43,12 @@ class WindowBytes {
     // The bytes are undefined after growing.
     void resize(size_t n) {
         if (n > bytes_.capacity) {
-            Block& spare = spareBlock();
-            if (spare.capacity >= n) {
-                bytes_ = std::move(spare);
+            Block* fitting = nullptr;
+            for (Block& spare : spares())
+                if (spare.capacity >= n && (!fitting || spare.capacity < fitting->capacity))
+                    fitting = &spare;
+            if (fitting) {
+                bytes_ = std::move(*fitting);
             } else {
                 bytes_.bytes = std::make_unique_for_overwrite<char[]>(n);
                 bytes_.capacity = n;
@@ -63,9 +71,9 @@ class WindowBytes {
         size_t capacity = 0;
     };
 
-    static Block& spareBlock() {
-        thread_local Block spare;
-        return spare;
+    static std::array<Block, 2>& spares() {
+        thread_local std::array<Block, 2> kept;
+        return kept;
     }
 
     Block bytes_;
