@@ -580,10 +580,13 @@ void ListBox::moveRow(int32_t row, int32_t newPosition) {
     rest.insert(rest.end(), std::make_move_iterator(rows_.begin() + end),
                 std::make_move_iterator(rows_.end()));
     newPosition = std::clamp(newPosition, 0, static_cast<int32_t>(rest.size()));
-    // A moved row takes the depth of the place it lands in.
-    int32_t landDepth = newPosition < static_cast<int32_t>(rest.size())
-                            ? rest[static_cast<size_t>(newPosition)].depth
-                            : block.front().depth;
+    // A moved row takes the depth of the place it lands in; at the end it keeps its own, but no
+    // deeper than a child of the last row, so that it still belongs to a parent.
+    int32_t landDepth = block.front().depth;
+    if (newPosition < static_cast<int32_t>(rest.size()))
+        landDepth = rest[static_cast<size_t>(newPosition)].depth;
+    else
+        landDepth = std::min(landDepth, rest.empty() ? 0 : rest.back().depth + 1);
     int32_t shift = landDepth - block.front().depth;
     if (!hierarchical_)
         shift = 0;

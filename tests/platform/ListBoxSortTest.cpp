@@ -1,6 +1,7 @@
 #include "ListBoxFixture.h"
 #include "support/GuiDriver.h"
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ struct Shown {
     int32_t depth;
     bool operator==(const Shown&) const = default;
 };
+
+void PrintTo(const Shown& s, std::ostream* os) {
+    *os << s.name << "@" << s.depth;
+}
 
 struct Plain {
     std::string key;
@@ -137,14 +142,10 @@ TEST_F(ListBoxSortTest, EverySortOrdersTheRowsAsASortFromScratch) {
         case 7:
             l.setExpanded(r, !l.expanded(r));
             break;
-        case 8: {
-            // A row moved to the end keeps its depth; deeper than one below the last row it
-            // would belong to no parent.
-            const int32_t to = pick(count + 1);
-            if (count > 0 && (l.depth(r) <= 1 || to < count - (l.endOfSubtree(r) - r)))
-                l.moveRow(r, to);
+        case 8:
+            if (count > 0)
+                l.moveRow(r, pick(count + 1));
             break;
-        }
         case 9:
             if (pick(4) == 0)
                 l.setSortedColumn(pick(2));
@@ -169,6 +170,33 @@ TEST_F(ListBoxSortTest, EverySortOrdersTheRowsAsASortFromScratch) {
             l.removeAllRows();
     }
     EXPECT_GT(sorts, 200);
+}
+
+// A row moved below the last row keeps its depth only as far as it still has a parent there:
+// a row of nobody's would be left out of every sort.
+TEST_F(ListBoxSortTest, ARowMovedToTheEndStaysSomeRowsChild) {
+    ListBox& l = list();
+    l.setColumnCount(3);
+    l.setHierarchical(true);
+    l.setSortedColumn(0);
+    l.ExpandRow = [&](int32_t row) {
+        if (l.cell(row, 2) == "A")
+            l.addFolder("m");
+        else
+            l.addRow({"n", "", "c"});
+    };
+    l.addFolder("z");
+    l.setCell(0, 2, "A");
+    l.setExpanded(0, true);
+    l.setCell(1, 2, "B");
+    l.setExpanded(1, true);
+    l.addRow({"a", "", "D"});
+    ASSERT_EQ(rows(), (std::vector<Shown>{{"A", 0}, {"B", 1}, {"c", 2}, {"D", 0}}));
+
+    l.moveRow(2, 3);
+    EXPECT_EQ(rows(), (std::vector<Shown>{{"A", 0}, {"B", 1}, {"D", 0}, {"c", 1}}));
+    l.sort();
+    EXPECT_EQ(rows(), (std::vector<Shown>{{"D", 0}, {"c", 1}, {"A", 0}, {"B", 1}}));
 }
 
 } // namespace
