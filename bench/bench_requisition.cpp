@@ -30,6 +30,13 @@ bool isGroup(const ListBox& pool, int32_t row) {
     return pool.cell(row, PoolColumnClass).rfind(' ', 0) == 0;
 }
 
+// Every group opened one after the other, as the user opens them from the top.
+void expandEveryGroup(ListBox& pool) {
+    for (int32_t r = 0; r < pool.rowCount(); ++r)
+        if (isGroup(pool, r))
+            pool.setExpanded(r, true);
+}
+
 void collapseAll(WindowRequisition& w) {
     for (int32_t r = 0; r < w.ListBoxPool.rowCount(); ++r)
         w.ListBoxPool.setExpanded(r, false);
@@ -64,9 +71,7 @@ void BM_ExpandEveryGroup(benchmark::State& state) {
         state.PauseTiming();
         collapseAll(w);
         state.ResumeTiming();
-        for (int32_t r = 0; r < pool.rowCount(); ++r)
-            if (isGroup(pool, r))
-                pool.setExpanded(r, true);
+        expandEveryGroup(pool);
         benchmark::DoNotOptimize(pool.rowCount());
     }
     state.counters["groups"] = groups;
@@ -106,9 +111,7 @@ void BM_ExpandEveryGroupAndDrawTheList(benchmark::State& state) {
         state.PauseTiming();
         collapseAll(w);
         state.ResumeTiming();
-        for (int32_t r = 0; r < pool.rowCount(); ++r)
-            if (isGroup(pool, r))
-                pool.setExpanded(r, true);
+        expandEveryGroup(pool);
         pool.drawInto(screen);
         benchmark::ClobberMemory();
     }
@@ -122,9 +125,7 @@ void BM_DrawTheOpenList(benchmark::State& state) {
     WindowRequisition& w = window();
     ListBox& pool = w.ListBoxPool;
     collapseAll(w);
-    for (int32_t r = 0; r < pool.rowCount(); ++r)
-        if (isGroup(pool, r))
-            pool.setExpanded(r, true);
+    expandEveryGroup(pool);
     w.show();
     Picture screen(pool.width(), pool.height());
     for (auto _ : state) {

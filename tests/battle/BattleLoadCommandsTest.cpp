@@ -2,6 +2,7 @@
 #include "battle/UserBattleFile.h"
 #include "fixtures/BaseDataWriters.h"
 #include "mainwindow/WindowRozuruRidiv.h"
+#include "support/SamePixels.h"
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -256,15 +257,6 @@ TEST_F(BattleLoadCommandsTest, BattleFolderWithMissingFilesSaysWhich) {
     }
 }
 
-bool samePicture(const Picture& a, const Picture& b) {
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int32_t y = 0; y < a.height(); ++y)
-        if (!std::equal(a.constScanLine(y), a.constScanLine(y) + a.width(), b.constScanLine(y)))
-            return false;
-    return true;
-}
-
 // A load whose Scenario file gives the battle no map leaves nothing of the map shown before on
 // the canvas: it is as empty as for a new battle.
 TEST_F(BattleLoadCommandsTest, LoadThatFindsNoMapClearsTheShownCanvas) {
@@ -298,11 +290,11 @@ TEST_F(BattleLoadCommandsTest, LoadThatFindsNoMapClearsTheShownCanvas) {
         chooseNext(good);
         w.LoadBattleFromAnyFolder();
         ASSERT_TRUE(messages().empty());
-        ASSERT_FALSE(samePicture(*w.CanvasOVM[0].snapshot(), *empty));
+        ASSERT_FALSE(samePixels(*w.CanvasOVM[0].snapshot(), *empty));
         load.run();
         EXPECT_EQ(messages(), std::vector<std::string>{"no valid CC2 battle/scenario file found."});
         EXPECT_FALSE(w.myBattle->AssociatedMap);
-        EXPECT_TRUE(samePicture(*w.CanvasOVM[0].snapshot(), *empty));
+        EXPECT_TRUE(samePixels(*w.CanvasOVM[0].snapshot(), *empty));
     }
 }
 

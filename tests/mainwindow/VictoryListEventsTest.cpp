@@ -2,6 +2,7 @@
 #include "platform/Graphics.h"
 #include "support/GuiDriver.h"
 #include "support/MainWindowTest.h"
+#include "support/SamePixels.h"
 
 namespace {
 
@@ -168,14 +169,6 @@ TEST_F(VictoryListEventsTest, BackgroundsFollowTheRowsPlaceAndSelection) {
     Picture odd(40, 14);
     w.ListBoxVL_CellBackgroundPaint(odd.graphics(), 1, 0);
     EXPECT_EQ(fillOf(odd), rgb(0x5A, 0x63, 0x31));
-}
-
-bool samePixels(const Picture& a, const Picture& b) {
-    for (int32_t y = 0; y < a.height(); ++y)
-        for (int32_t x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-    return a.width() == b.width() && a.height() == b.height();
 }
 
 // A green cell that draws text as the list does, 14 pixels high and bold.

@@ -1,6 +1,7 @@
 #include "ListBoxFixture.h"
 #include "platform/Graphics.h"
 #include "support/GuiDriver.h"
+#include "support/SamePixels.h"
 #include <functional>
 #include <map>
 #include <ostream>
@@ -175,16 +176,6 @@ TEST_F(ListBoxTest, HandlersThatAnswerTrueOwnEveryPixelOfTheirCells) {
             EXPECT_EQ(wrong, 0) << "row " << row << " column " << column
                                 << ": no highlight, focus, hover, grid or padding";
         }
-}
-
-bool samePixels(const Picture& a, const Picture& b) {
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-    return true;
 }
 
 // The list keeps what the style drew of its scroll bars and heading; after every change they

@@ -2,6 +2,7 @@
 #include "support/GuiDriver.h"
 #include "support/ListEditWindow.h"
 #include "support/RealInput.h"
+#include "support/SamePixels.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,16 +50,6 @@ TEST_F(ListBoxRealInputTest, TypedCellIsInTheListBeforeAClickAMenuOrAShortcutIsH
     ASSERT_TRUE(RealInput::waitFor([&] { return seen.size() == 3; }));
     EXPECT_EQ(seen, (std::vector<std::string>{"canvas typed", "save again", "save by menu"}));
     EXPECT_EQ(Gui::editedCell(w.List).first, -1);
-}
-
-bool samePixels(const Picture& a, const Picture& b) {
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return false;
-    return true;
 }
 
 // The scroll bars and the heading are drawn from pictures kept for their states: whatever the
