@@ -525,13 +525,16 @@ void ListBox::sort() {
         return;
     // After a sort in the same order, only the siblings of the rows that came or changed since
     // can be out of it: when these have one parent, only its children are looked at.
-    const bool tree = everyRowIsAChild();
+    // A row that belongs to no parent has no place among any parent's children: such a list is
+    // left as it stands rather than lose the row, and the next sort looks at every row again.
+    if (!everyRowIsAChild()) {
+        ordered_ = false;
+        return;
+    }
     std::vector<int32_t> order;
-    if (!tree || !orderAmongOneParent(order))
+    if (!orderAmongOneParent(order))
         order = orderOfAllRows();
-    // A row that is nobody's child may become one when the rows around it move: the next sort
-    // looks at every row again.
-    ordered_ = tree;
+    ordered_ = true;
     orderedColumn_ = sortedColumn_;
     orderedAscending_ = sortAscending_;
     disordered_.clear();

@@ -199,4 +199,22 @@ TEST_F(ListBoxSortTest, ARowMovedToTheEndStaysSomeRowsChild) {
     EXPECT_EQ(rows(), (std::vector<Shown>{{"D", 0}, {"c", 1}, {"A", 0}, {"B", 1}}));
 }
 
+// Rows that belong to no parent (in a list without folder arrows, a child moved to the top keeps
+// its depth) stay where they are: a sort drops none of them and moves no other row over them.
+TEST_F(ListBoxSortTest, RowsOfNoParentLeaveTheListUnsorted) {
+    ListBox& l = list();
+    l.setColumnCount(3);
+    l.setSortedColumn(0);
+    l.ExpandRow = [&](int32_t) { l.addRow({"a", "", "c"}); };
+    l.addRow({"y", "", "B"});
+    l.addFolder("z");
+    l.setCell(1, 2, "A");
+    l.setExpanded(1, true);
+    l.moveRow(2, 0);
+    const std::vector<Shown> moved = {{"c", 1}, {"B", 0}, {"A", 0}};
+    ASSERT_EQ(rows(), moved);
+    l.sort();
+    EXPECT_EQ(rows(), moved);
+}
+
 } // namespace
