@@ -185,4 +185,7 @@ class WindowRozuruRidiv : public Window, public WindowInstance<WindowRozuruRidiv
     void CreateControls();
     void _CreateControls0();
     void _CreateControls1();
+
+    // A drag repeats the press's action on every move: a refusal told by a beep is told once.
+    bool beepedThisPress_ = false;
 };

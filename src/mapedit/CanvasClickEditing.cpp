@@ -65,7 +65,9 @@ void WindowRozuruRidiv::CanvasOVMMouseDownAction(int32_t side, int32_t, int32_t)
         // The slot picked in a team list may have been emptied since by a load or the
         // requisition window: there is no team left to place.
         if (!holdsKnownTeam(team)) {
-            host().beep();
+            if (!beepedThisPress_)
+                host().beep();
+            beepedThisPress_ = true;
             return;
         }
         WindowTeamDeployEdit& dialog = WindowTeamDeployEdit::instance();

@@ -21,6 +21,7 @@ void WindowRozuruRidiv::BindMapCanvasEvents() {
 bool WindowRozuruRidiv::CanvasOVM_MouseDown(int32_t side, int32_t x, int32_t y) {
     const int32_t px = x - myOVMLeft;
     const int32_t py = y - myOVMTop;
+    beepedThisPress_ = false;
     DetectDeployCursorPosition(px, py);
     if (myXDeploy >= 0 && myYDeploy >= 0) {
         CanvasOVMMouseDownAction(side, px, py);

@@ -285,6 +285,15 @@ TEST_F(CanvasClickEditingTest, TeamModeWithoutAUsableTeamOpensNothing) {
         EXPECT_FALSE(teamDialogShown()) << c.side << "," << c.slot << "," << c.teamId;
         EXPECT_EQ(scripted().beeps, c.beeps) << c.side << "," << c.slot << "," << c.teamId;
     }
+    // A press dragged across cells is told once, and the next press is told again.
+    scripted().beeps = 0;
+    press(2, 2);
+    drag(3, 2);
+    drag(4, 3);
+    release(4, 3);
+    EXPECT_EQ(scripted().beeps, 1);
+    clickCell(5, 5);
+    EXPECT_EQ(scripted().beeps, 2);
 }
 
 TEST_F(CanvasClickEditingTest, PendingReorderIsWrittenBackByTheNextActionOrRedraw) {
