@@ -121,12 +121,17 @@ void BM_Frames(benchmark::State& state) {
 }
 BENCHMARK(BM_Frames)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// Every pixel of the picture a colour of its own, as a map picture's are.
+void paintPattern(Picture& picture) {
+    for (int32_t y = 0; y < picture.height(); ++y)
+        for (int32_t x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, static_cast<Color>((x * 7 + y * 13) & 0xffffff));
+}
+
 // The floor of putting a picture onto another: the same pixels copied row by row.
 void BM_PlainCopyOfThePixels(benchmark::State& state) {
     Picture source(Width, Height);
-    for (int32_t y = 0; y < Height; ++y)
-        for (int32_t x = 0; x < Width; ++x)
-            source.setPixel(x, y, static_cast<Color>((x * 7 + y * 13) & 0xffffff));
+    paintPattern(source);
     Picture& pic = target();
     for (auto _ : state) {
         for (int32_t y = 0; y < Height; ++y)
@@ -140,9 +145,7 @@ BENCHMARK(BM_PlainCopyOfThePixels)->Unit(benchmark::kMicrosecond);
 // A map picture of the same size put onto the canvas picture, opaque and with white see-through.
 void BM_PictureCopy(benchmark::State& state) {
     Picture source(Width, Height);
-    for (int32_t y = 0; y < Height; ++y)
-        for (int32_t x = 0; x < Width; ++x)
-            source.setPixel(x, y, static_cast<Color>((x * 7 + y * 13) & 0xffffff));
+    paintPattern(source);
     source.setTransparent(static_cast<int32_t>(state.range(0)));
     Graphics& g = target().graphics();
     for (auto _ : state) {
@@ -163,9 +166,7 @@ void BM_MapRedraw(benchmark::State& state) {
     const int32_t mapW = cellsX * s;
     const int32_t mapH = cellsY * s;
     Picture overview(mapW + 1, mapH + 1);
-    for (int32_t y = 0; y <= mapH; ++y)
-        for (int32_t x = 0; x <= mapW; ++x)
-            overview.setPixel(x, y, static_cast<Color>((x * 7 + y * 13) & 0xffffff));
+    paintPattern(overview);
     for (auto _ : state) {
         Picture map(mapW + 1, mapH + 1);
         Graphics& g = map.graphics();

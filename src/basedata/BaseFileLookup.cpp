@@ -27,16 +27,13 @@ OpenedFile open(FolderItemPtr item) {
 } // namespace
 
 // Only a file that does not open needs the look at the base folder, which tells where the
-// dialog opens.
+// dialog opens: the same path when the folder is there, which did not open either.
 OpenedFile openInBaseOrAskFor(App& a, const std::string& name) {
     OpenedFile at;
     at.stream = BinaryStream::openPath(a.CC2BasePath(name), at.item);
     if (at.stream)
         return at;
-    OpenedFile inBase = open(itemAt(a.gmGetCC2BaseFolder(name)));
-    if (inBase.stream)
-        return inBase;
-    return open(askFor(a, name, inBase.item));
+    return open(askFor(a, name, itemAt(a.gmGetCC2BaseFolder(name))));
 }
 
 bool holdsNumber(std::string_view column) {

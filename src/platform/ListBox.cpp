@@ -176,7 +176,9 @@ void ListBox::disorder(uint64_t id) {
         disordered_.clear();
         return;
     }
-    disordered_.push_back(id);
+    // A row placed and then given its text in the sort column is one row to look at.
+    if (disordered_.empty() || disordered_.back() != id)
+        disordered_.push_back(id);
 }
 
 void ListBox::insertAt(int32_t position, Row row) {

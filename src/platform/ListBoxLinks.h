@@ -20,8 +20,6 @@ class ListBoxLinks {
     template <class IdOf> void reordered(int32_t count, IdOf idOf);
     // The same rows stand in a new order: row i is the one that stood at order[i].
     void permuted(std::span<const int32_t> order);
-    // The depths changed: the tree is made anew when next asked for.
-    void depthsChanged() { treeValid_ = false; }
 
     // -1 for an id no row has.
     int32_t rowOfId(uint64_t id) const;

@@ -111,20 +111,24 @@ void paintCell(const ListBoxTree& tree, QPainter& p, const QRect& r, int32_t row
     const ListBox& list = tree.list;
     const bool inList = row >= 0 && row < list.rowCount();
 
-    // What a handler draws lies over whatever the list draws of its own.
-    Picture& background = tree.cellPictures.fresh(CellPictures::Background, r.size(), list);
+    // What a handler draws lies over whatever the list draws of its own. Without a handler
+    // there is nothing of its to draw.
+    Picture* background = list.CellBackgroundPaint
+                              ? &tree.cellPictures.fresh(CellPictures::Background, r.size(), list)
+                              : nullptr;
     bool ownBackground =
-        list.CellBackgroundPaint && list.CellBackgroundPaint(background.graphics(), row, column);
+        background && list.CellBackgroundPaint(background->graphics(), row, column);
     if (!ownBackground && selected)
         p.fillRect(r, tree.palette().brush(QPalette::Highlight));
-    drawCellPicture(p, r.topLeft(), background);
+    if (background)
+        drawCellPicture(p, r.topLeft(), *background);
     if (!inList)
         return;
 
     TextPlace place = textPlace(tree, row, column, r.size());
-    Picture& text = tree.cellPictures.fresh(CellPictures::Text, r.size(), list);
-    bool ownText =
-        list.CellTextPaint && list.CellTextPaint(text.graphics(), row, column, place.x, place.y);
+    Picture* text =
+        list.CellTextPaint ? &tree.cellPictures.fresh(CellPictures::Text, r.size(), list) : nullptr;
+    bool ownText = text && list.CellTextPaint(text->graphics(), row, column, place.x, place.y);
     if (!ownText) {
         PicturePtr picture = column == 0 ? list.rowPicture(row) : nullptr;
         if (picture)
@@ -136,7 +140,8 @@ void paintCell(const ListBoxTree& tree, QPainter& p, const QRect& r, int32_t row
             place.shown = cutToRoom(tree, row, column, place.room).shown;
         p.drawText(r.topLeft() + QPoint(place.x, place.y), place.shown);
     }
-    drawCellPicture(p, r.topLeft(), text);
+    if (text)
+        drawCellPicture(p, r.topLeft(), *text);
 
     p.setPen(QColor(200, 200, 200));
     if (list.gridVertical())

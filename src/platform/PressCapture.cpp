@@ -13,8 +13,8 @@ Control* holder = nullptr;
 class ModalWatch : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (holder && e->type() == QEvent::WindowBlocked)
-            PressCapture::end(*holder);
+        if (e->type() == QEvent::WindowBlocked)
+            PressCapture::endHeld();
         return false;
     }
 };

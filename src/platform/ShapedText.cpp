@@ -1,4 +1,5 @@
 #include "platform/ShapedText.h"
+#include "platform/ControlImpl.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -66,14 +67,12 @@ void watchTheApplication() {
 
 } // namespace
 
+// Sizes are pixels, as for the controls' fonts: a text drawn here at a list's or label's size is
+// the size of that control's own text.
 QFont contextFont(const std::string& family, int32_t size, bool bold) {
-    QFont f;
+    QFont f = layoutFont(size, bold);
     if (!family.empty())
         f.setFamily(QString::fromLatin1(family.c_str()));
-    // Sizes are pixels, as for the controls' fonts: a text drawn here at a list's or label's
-    // size is the size of that control's own text.
-    f.setPixelSize(size > 0 ? size : 12);
-    f.setBold(bold);
     return f;
 }
 

@@ -6,20 +6,18 @@
 namespace {
 
 template <typename Record>
-std::shared_ptr<Record> entryAt(const std::vector<std::shared_ptr<Record>>& table, int32_t index) {
+const std::shared_ptr<Record>& entryAt(const std::vector<std::shared_ptr<Record>>& table,
+                                       int32_t index) {
+    static const std::shared_ptr<Record> none;
     if (index < 0 || static_cast<size_t>(index) >= table.size())
-        return nullptr;
+        return none;
     return table[static_cast<size_t>(index)];
 }
 
 } // namespace
 
 const TeamPtr& RequisitionTeam(int32_t classNumber) {
-    static const TeamPtr none;
-    const std::vector<TeamPtr>& teams = app().gTeams;
-    if (classNumber < 0 || static_cast<size_t>(classNumber) >= teams.size())
-        return none;
-    return teams[static_cast<size_t>(classNumber)];
+    return entryAt(app().gTeams, classNumber);
 }
 
 NationPtr RequisitionNation(int32_t index) {

@@ -63,7 +63,7 @@ void WindowRequisition::InitForcesPool() {
     pool.setColumnAlignment(PoolColumnSide, TextAlign::Center);
 
     for (int32_t i = 0; i <= app().gTeamsMax; ++i) {
-        TeamPtr team = RequisitionTeam(i);
+        const TeamPtr& team = RequisitionTeam(i);
         if (!team)
             continue;
         const std::string style = std::to_string(team->Style);
