@@ -30,37 +30,32 @@ int32_t Graphics::height() const {
 }
 
 void Graphics::reset() {
-    foreColor_ = 0;
-    penWidth_ = 1;
-    penHeight_ = 1;
-    bold_ = false;
-    textSize_ = 0;
-    textFont_.clear();
+    state_ = State{};
 }
 
 int32_t Graphics::penW() const {
-    return std::max(1, penWidth_);
+    return std::max(1, state_.penWidth);
 }
 int32_t Graphics::penH() const {
-    return std::max(1, penHeight_);
+    return std::max(1, state_.penHeight);
 }
 
 // The pen is a penWidth x penHeight block whose top left corner follows the line from one end
 // point to the other, both included.
 void Graphics::drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    PixelRaster(target_).line(x1, y1, x2, y2, penW(), penH(), opaquePixel(foreColor_));
+    PixelRaster(target_).line(x1, y1, x2, y2, penW(), penH(), opaquePixel(state_.foreColor));
 }
 
 // A frame is the band just inside its rectangle, penWidth wide at the sides and penHeight at
 // top and bottom; where the bands meet the rectangle is filled whole.
 void Graphics::drawRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (w > 0 && h > 0)
-        PixelRaster(target_).frame(x, y, w, h, penW(), penH(), opaquePixel(foreColor_));
+        PixelRaster(target_).frame(x, y, w, h, penW(), penH(), opaquePixel(state_.foreColor));
 }
 
 void Graphics::fillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
     if (w > 0 && h > 0)
-        PixelRaster(target_).fill(x, y, w, h, opaquePixel(foreColor_));
+        PixelRaster(target_).fill(x, y, w, h, opaquePixel(state_.foreColor));
 }
 
 void Graphics::clearRect(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -71,12 +66,12 @@ void Graphics::clearRect(int32_t x, int32_t y, int32_t w, int32_t h) {
 void Graphics::drawRoundRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t ow, int32_t oh) {
     if (w > 0 && h > 0)
         PixelRaster(target_).frameRounded(x, y, w, h, ow, oh, penW(), penH(),
-                                          opaquePixel(foreColor_));
+                                          opaquePixel(state_.foreColor));
 }
 
 void Graphics::fillRoundRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t ow, int32_t oh) {
     if (w > 0 && h > 0)
-        PixelRaster(target_).fillRounded(x, y, w, h, ow, oh, opaquePixel(foreColor_));
+        PixelRaster(target_).fillRounded(x, y, w, h, ow, oh, opaquePixel(state_.foreColor));
 }
 
 void Graphics::drawOval(int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -88,24 +83,24 @@ void Graphics::fillOval(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void Graphics::drawString(const std::string& text, int32_t x, int32_t y) {
-    const ShapedText& shaped = shapedText(textFont_, textSize_, bold_, text);
-    Painter g(target_, foreColor_);
+    const ShapedText& shaped = shapedText(state_.textFont, state_.textSize, state_.bold, text);
+    Painter g(target_, state_.foreColor);
     for (const QGlyphRun& run : shaped.runs)
         g.p.drawGlyphRun(QPointF(x, y - shaped.ascent), run);
 }
 
 int32_t Graphics::stringWidth(const std::string& text) const {
-    QFontMetrics m(contextFont(textFont_, textSize_, bold_));
+    QFontMetrics m(contextFont(state_.textFont, state_.textSize, state_.bold));
     return m.horizontalAdvance(
         QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 int32_t Graphics::textHeight() const {
-    return QFontMetrics(contextFont(textFont_, textSize_, bold_)).height();
+    return QFontMetrics(contextFont(state_.textFont, state_.textSize, state_.bold)).height();
 }
 
 int32_t Graphics::textAscent() const {
-    return QFontMetrics(contextFont(textFont_, textSize_, bold_)).ascent();
+    return QFontMetrics(contextFont(state_.textFont, state_.textSize, state_.bold)).ascent();
 }
 
 void Graphics::drawPicture(const Picture& pic, int32_t x, int32_t y, int32_t w, int32_t h,
@@ -124,7 +119,7 @@ void Graphics::drawPicture(const Picture& pic, int32_t x, int32_t y, int32_t w, 
         PixelRaster(target_).copy(pic, x, y, sx, sy, w, h, pic.transparent() == 1);
         return;
     }
-    Painter g(target_, foreColor_);
+    Painter g(target_, state_.foreColor);
     g.p.drawImage(QRect(x, y, w, h), drawableImage(pic), QRect(sx, sy, sw, sh));
 }
 

@@ -14,18 +14,18 @@ class Graphics {
     int32_t width() const;
     int32_t height() const;
 
-    Color foreColor() const { return foreColor_; }
-    void setForeColor(Color c) { foreColor_ = c; }
-    int32_t penWidth() const { return penWidth_; }
-    void setPenWidth(int32_t w) { penWidth_ = w; }
-    int32_t penHeight() const { return penHeight_; }
-    void setPenHeight(int32_t h) { penHeight_ = h; }
-    bool bold() const { return bold_; }
-    void setBold(bool on) { bold_ = on; }
-    int32_t textSize() const { return textSize_; }
-    void setTextSize(int32_t pt) { textSize_ = pt; }
-    const std::string& textFont() const { return textFont_; }
-    void setTextFont(const std::string& family) { textFont_ = family; }
+    Color foreColor() const { return state_.foreColor; }
+    void setForeColor(Color c) { state_.foreColor = c; }
+    int32_t penWidth() const { return state_.penWidth; }
+    void setPenWidth(int32_t w) { state_.penWidth = w; }
+    int32_t penHeight() const { return state_.penHeight; }
+    void setPenHeight(int32_t h) { state_.penHeight = h; }
+    bool bold() const { return state_.bold; }
+    void setBold(bool on) { state_.bold = on; }
+    int32_t textSize() const { return state_.textSize; }
+    void setTextSize(int32_t pt) { state_.textSize = pt; }
+    const std::string& textFont() const { return state_.textFont; }
+    void setTextFont(const std::string& family) { state_.textFont = family; }
 
     void drawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     void drawRect(int32_t x, int32_t y, int32_t w, int32_t h);
@@ -60,10 +60,14 @@ class Graphics {
     int32_t penH() const;
 
     Picture& target_;
-    Color foreColor_ = 0;
-    int32_t penWidth_ = 1;
-    int32_t penHeight_ = 1;
-    bool bold_ = false;
-    int32_t textSize_ = 0; // 0: the system's size
-    std::string textFont_;
+    // What a drawing call takes from the context; reset() gives a new context's.
+    struct State {
+        Color foreColor = 0;
+        int32_t penWidth = 1;
+        int32_t penHeight = 1;
+        bool bold = false;
+        int32_t textSize = 0; // 0: the system's size
+        std::string textFont;
+    };
+    State state_;
 };
