@@ -16,10 +16,6 @@ constexpr int32_t TeamsColumnStyle = 9;
 constexpr int32_t TeamsColumnReqType = 10;
 constexpr int32_t TeamsColumnFirstMember = 12;
 
-bool beginsWith(std::string_view line, char c) {
-    return !line.empty() && line.front() == c;
-}
-
 // A title or blank line inside a table has no team number; taking it as team 0 would
 // overwrite the game's first team type with it.
 bool teamNumberOf(std::string_view text, int32_t& number) {
@@ -34,12 +30,12 @@ void readTeams(App& a, BinaryStream& stream) {
     LineReader lines(stream, a.gmDetermineEOL_Delimiter(stream), a.gEliminateEmptyInputColumns);
     a.gTeamsMax = 0;
     std::string_view line;
-    while (!lines.atEnd() && !beginsWith(line, '&'))
+    while (!lines.atEnd() && !line.starts_with('&'))
         line = lines.next();
     TextColumns columns;
-    while (!lines.atEnd() && !beginsWith(line, '#')) {
+    while (!lines.atEnd() && !line.starts_with('#')) {
         line = lines.next();
-        if (beginsWith(line, '#'))
+        if (line.starts_with('#'))
             continue;
         columns.assign(line);
         int32_t number = 0;
@@ -71,9 +67,9 @@ void readTeamDesc(App& a, BinaryStream& stream) {
     LineReader lines(stream, a.gmDetermineEOL_Delimiter(stream), a.gEliminateEmptyInputColumns);
     std::string_view line;
     TextColumns columns;
-    while (!lines.atEnd() && !beginsWith(line, '#')) {
+    while (!lines.atEnd() && !line.starts_with('#')) {
         line = lines.next();
-        if (line.empty() || beginsWith(line, '#'))
+        if (line.empty() || line.starts_with('#'))
             continue;
         columns.assign(line);
         int32_t number = 0;

@@ -62,14 +62,14 @@ void readVictoryLocations(BattleClass& battle, LineReader& lines) {
 
 void readZoneTable(LineReader& lines, int32_t size, const ZoneRowSetter& set) {
     while (!lines.atEnd())
-        if (beginsWith(lines.next(), '&'))
+        if (lines.next().starts_with('&'))
             break;
     // Column 1 is the row's index, then its cells.
     std::vector<int32_t> numbers(static_cast<size_t>(std::max(size, 0)) + 1);
     std::string_view line;
-    while (!lines.atEnd() && !beginsWith(line, '#')) {
+    while (!lines.atEnd() && !line.starts_with('#')) {
         line = lines.next();
-        if (line.empty() || beginsWith(line, '#') || !set)
+        if (line.empty() || line.starts_with('#') || !set)
             continue;
         TextColumns::numbers(line, numbers.data(), static_cast<int32_t>(numbers.size()));
         const int32_t row = numbers[0];
@@ -128,10 +128,6 @@ bool writeGameTextFile(const FolderItemPtr& file, const std::vector<std::string>
 void cleanFolderOf(const FolderItemPtr& file) {
     if (file)
         app().DeleteSpecialFile(file->parent());
-}
-
-bool beginsWith(std::string_view line, char c) {
-    return !line.empty() && line.front() == c;
 }
 
 } // namespace BattleFileSupport

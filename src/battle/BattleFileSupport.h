@@ -49,6 +49,4 @@ bool writeGameTextFile(const FolderItemPtr& file, const std::vector<std::string>
 // Cleans the folder that holds a file just written.
 void cleanFolderOf(const FolderItemPtr& file);
 
-bool beginsWith(std::string_view line, char c);
-
 } // namespace BattleFileSupport

@@ -120,14 +120,14 @@ void BattleClass::ReadFromOOBFile(const FolderItemPtr& file, int32_t side) {
         date->Hour = Text::toInt32(columns[4]);
     }
     while (!lines.atEnd())
-        if (beginsWith(lines.next(), '&'))
+        if (lines.next().starts_with('&'))
             break;
     int32_t n = 0;
     while (!lines.atEnd()) {
         std::string_view line = lines.next();
         if (line.empty())
             continue;
-        if (beginsWith(line, '#') || beginsWith(line, '@') || n == MaxTeamsPerSide)
+        if (line.starts_with('#') || line.starts_with('@') || n == MaxTeamsPerSide)
             break;
         FighterClass& f = *BattleTeams[side][n];
         f.Init();
