@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "core/TextColumns.h"
 #include "platform/Host.h"
+#include "platform/HostText.h"
 #include <algorithm>
 
 namespace BattleFileSupport {
@@ -26,7 +27,7 @@ int32_t gridHeight(const BattleClass& battle) {
 bool applyMapNumber(BattleClass& battle, const std::string& text) {
     int32_t n = Text::toInt32(text);
     if (n < MinMapNumber) {
-        host().messageBox("invalid map number entry: " + text);
+        host().messageBox("invalid map number entry: " + HostText::utf8(text));
         return false;
     }
     battle.CC2Map = n;
@@ -119,7 +120,8 @@ bool writeGameTextFile(const FolderItemPtr& file, const std::vector<std::string>
     }
     if (!written) {
         std::string path = file->absolutePath();
-        host().messageBox("file could not be written: " + (path.empty() ? file->name() : path));
+        host().messageBox("file could not be written: " +
+                          HostText::shown(path.empty() ? file->name() : path));
         return false;
     }
     return true;

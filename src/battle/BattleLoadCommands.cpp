@@ -2,6 +2,7 @@
 #include "core/Text.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Host.h"
+#include "platform/HostText.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ std::string battlesFolder() {
 
 void WindowRozuruRidiv::TitleFromFile(const FolderItemPtr& file) {
     int32_t length = app().gEditTitleLength;
-    setTitle(Text::right(file->absolutePath(), length > 0 ? static_cast<size_t>(length) : 0));
+    setTitle(HostText::lastLetters(HostText::shown(file->absolutePath()),
+                                   length > 0 ? static_cast<size_t>(length) : 0));
 }
 
 void WindowRozuruRidiv::LoadMapByMapFile() {

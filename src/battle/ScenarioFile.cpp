@@ -4,6 +4,7 @@
 #include "core/App.h"
 #include "core/Text.h"
 #include "platform/Host.h"
+#include "platform/HostText.h"
 
 using namespace BattleFileSupport;
 
@@ -72,7 +73,7 @@ void Read(BattleClass& battle, BinaryStream& stream, int32_t eol) {
     if (!lines.atEnd()) {
         std::string_view line = lines.next();
         if (line.size() < 6 || Text::upper(line.substr(0, 3)) != "MAP")
-            host().messageBox("invalid map name found: " + std::string(line));
+            host().messageBox("invalid map name found: " + HostText::utf8(line));
         else if (applyMapNumber(battle, std::string(line.substr(3, 3))))
             battle.Name = "Battle on Map" + std::to_string(battle.CC2Map);
     }

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/Text.h"
 #include "core/TextColumns.h"
+#include "platform/HostText.h"
 
 using namespace BattleFileSupport;
 
@@ -44,13 +45,13 @@ std::vector<std::string> Lines(const BattleClass& battle) {
 bool Save(BattleClass& battle, const FolderItemPtr& file) {
     if (!file || !writeGameTextFile(file, Lines(battle)))
         return false;
-    battle.Name = file->name();
+    battle.Name = HostText::letters(file->name());
     return true;
 }
 
 void Read(BattleClass& battle, BinaryStream& stream, int32_t eol, const std::string& fileName) {
     LineReader lines(stream, eol, app().gEliminateEmptyInputColumns);
-    battle.Name = fileName;
+    battle.Name = HostText::letters(fileName);
     if (!lines.atEnd())
         battle.Description = std::string(lines.next());
     if (!lines.atEnd())

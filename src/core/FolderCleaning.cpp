@@ -1,6 +1,7 @@
 #include "core/App.h"
 #include "core/Text.h"
 #include "platform/Host.h"
+#include "platform/HostText.h"
 
 namespace {
 // Deep enough for any battle folder; a guard against pathological trees.
@@ -34,8 +35,8 @@ void App::cleanFolder(const FolderItemPtr& folder, int depth) {
         if (!child->exists() || !child->isWritable())
             continue;
         host().beep();
-        std::string question = (special ? gDeleteThisFileString : child->name()) + " cleaning " +
-                               folder->absolutePath();
+        std::string question = HostText::shown(special ? gDeleteThisFileString : child->name()) +
+                               " cleaning " + HostText::shown(folder->absolutePath());
         if (host().askYesNo(question, special) && !child->deleteItem())
             gLastErrorCode = child->lastErrorCode();
     }

@@ -3,6 +3,7 @@
 #include "graphics/GraphicsConstants.h"
 #include "graphics/OVMapRows.h"
 #include "platform/Host.h"
+#include "platform/HostText.h"
 #include <algorithm>
 
 namespace {
@@ -13,12 +14,12 @@ constexpr int64_t ChunkBytes = 64 * 1024;
 PicturePtr readOVM(App& a, BinaryStream& stream, const FolderItemPtr& file, int32_t gameVersion) {
     stream.setLittleEndian(gameVersion > GadgetVersionCC2);
     if (stream.eof()) {
-        host().messageBox("empty file: " + file->name());
+        host().messageBox("empty file: " + HostText::shown(file->name()));
         return nullptr;
     }
     std::string mark = stream.read(4);
     if (mark != std::string(4, '\0'))
-        host().messageBox("File format may be wrong, header found: " + mark);
+        host().messageBox("File format may be wrong, header found: " + HostText::utf8(mark));
     int32_t fields[3] = {};
     for (int32_t& field : fields) {
         if (stream.eof()) {

@@ -3,7 +3,8 @@
 #include <memory>
 #include <string>
 
-// What a file dialog is asked to show.
+// What a file dialog is asked to show. Its texts are text for the user, UTF-8 (HostText); the
+// suggested name is a host name.
 struct FileDialogRequest {
     enum class Kind { OpenFile, SaveFile, ChooseFolder };
     Kind kind = Kind::OpenFile;
@@ -16,7 +17,9 @@ struct FileDialogRequest {
 };
 
 // Every modal service of the system goes through this one seam: the real dialogs in the
-// program, a scripted stand-in in the tests.
+// program, a scripted stand-in in the tests. Messages and questions are text for the user, UTF-8,
+// in which names of files keep their letters (HostText::shown) and texts of files theirs
+// (HostText::utf8).
 class Host {
   public:
     virtual ~Host() = default;

@@ -1,5 +1,6 @@
 #include "platform/Label.h"
 #include "platform/ControlImpl.h"
+#include "platform/ShownText.h"
 #include <QLabel>
 
 Label::Label(Window& window, int32_t index) : Control(window, index) {
@@ -13,6 +14,11 @@ Label::Label(Window& window, int32_t index) : Control(window, index) {
 void Label::setText(const std::string& text) {
     text_ = text;
     widgetOf<QLabel>(*this)->setText(latin1(text));
+}
+
+void Label::setShownText(const std::string& text) {
+    text_ = text;
+    widgetOf<QLabel>(*this)->setText(shownText(text));
 }
 
 void Label::setAlignment(TextAlign align) {

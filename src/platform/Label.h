@@ -7,6 +7,9 @@ class Label : public Control {
     explicit Label(Window& window, int32_t index = -1);
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
+    // A text for the user in UTF-8 rather than the files' letters, such as a path made shown by
+    // HostText: every letter of it shows as itself.
+    void setShownText(const std::string& text);
     TextAlign alignment() const { return alignment_; }
     void setAlignment(TextAlign align);
     bool multiline() const { return multiline_; }

@@ -73,10 +73,28 @@ namespace Paths {
 
 namespace {
 
+// The setting's folders, separated by ':' like PATH. "\:" stands for a ':' within a folder's
+// path and "\\" for a '\'; any other '\' is itself, so that the paths of earlier settings keep
+// their meaning.
+std::vector<std::string> settingRoots(const std::string& setting) {
+    std::vector<std::string> roots(1);
+    for (size_t i = 0; i < setting.size(); ++i) {
+        const char c = setting[i];
+        if (c == '\\' && i + 1 < setting.size() &&
+            (setting[i + 1] == ':' || setting[i + 1] == '\\'))
+            roots.back() += setting[++i];
+        else if (c == ':')
+            roots.emplace_back();
+        else
+            roots.back() += c;
+    }
+    return roots;
+}
+
 std::vector<std::string> rootsFrom(const std::string& setting, const std::string& user) {
     std::vector<std::string> roots;
     if (!setting.empty()) {
-        for (const std::string& r : split(setting, ':'))
+        for (const std::string& r : settingRoots(setting))
             if (!r.empty())
                 roots.push_back(fs::path(r).lexically_normal().string());
         return roots;

@@ -7,6 +7,8 @@
 namespace Paths {
 
 // Folders whose subfolders count as volumes: $VORTHANE_VOLUME_ROOTS, else the usual mount points.
+// The setting separates folders by ':' like PATH; "\:" is a ':' within a folder's path and "\\"
+// a '\'.
 const std::vector<std::string>& volumeRoots();
 
 // Host path of a colon path. Names are matched exactly first, then ignoring ASCII case;

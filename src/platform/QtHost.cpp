@@ -1,11 +1,11 @@
 #include "platform/QtHost.h"
 #include "platform/Paths.h"
+#include "platform/ShownText.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -14,15 +14,6 @@ namespace {
 
 QString latin1(const std::string& s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// A suggested file name often is a file name read from the disk, whose bytes are the host's
-// UTF-8: offered as such it comes back as the very same name. Other bytes (a name typed into
-// a battle file) stay one byte one character.
-QString fileNameText(const std::string& s) {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8.decode(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
-    return utf8.hasError() ? latin1(s) : text;
 }
 
 // "special/CC2TXT;any file" becomes one dialog filter per type; a type without extension
@@ -76,26 +67,26 @@ void addPromptLine(QFileDialog& dialog, const QString& prompt) {
 } // namespace
 
 void QtHost::messageBox(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), latin1(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, QString(), shownText(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
 
 bool QtHost::askYesNo(const std::string& text, bool defaultYes) {
-    QMessageBox box(QMessageBox::Question, QString(), latin1(text),
+    QMessageBox box(QMessageBox::Question, QString(), shownText(text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 FolderItemPtr QtHost::fileDialog(const FileDialogRequest& r) {
-    QFileDialog dialog(QApplication::activeWindow(), latin1(r.title), startFolder(r));
+    QFileDialog dialog(QApplication::activeWindow(), shownText(r.title), startFolder(r));
     // Our own dialog on every desktop: a native one has no place for the prompt.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     if (!r.prompt.empty())
-        addPromptLine(dialog, latin1(r.prompt));
+        addPromptLine(dialog, shownText(r.prompt));
     if (!r.actionButtonCaption.empty())
-        dialog.setLabelText(QFileDialog::Accept, latin1(r.actionButtonCaption));
+        dialog.setLabelText(QFileDialog::Accept, shownText(r.actionButtonCaption));
     switch (r.kind) {
     case FileDialogRequest::Kind::OpenFile:
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -104,7 +95,7 @@ FolderItemPtr QtHost::fileDialog(const FileDialogRequest& r) {
     case FileDialogRequest::Kind::SaveFile:
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.selectFile(fileNameText(r.suggestedName));
+        dialog.selectFile(shownText(r.suggestedName));
         break;
     case FileDialogRequest::Kind::ChooseFolder:
         dialog.setFileMode(QFileDialog::Directory);

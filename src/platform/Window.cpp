@@ -5,6 +5,7 @@
 #include "platform/MenuItem.h"
 #include "platform/PictureImpl.h"
 #include "platform/PushButton.h"
+#include "platform/ShownText.h"
 #include "platform/WindowImpl.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -221,7 +222,7 @@ void Window::fitFrame(int32_t contentWidth, int32_t contentHeight) {
 
 void Window::setTitle(const std::string& title) {
     title_ = title;
-    impl_->frame->setWindowTitle(latin1(title));
+    impl_->frame->setWindowTitle(shownText(title));
 }
 
 int32_t Window::width() const {

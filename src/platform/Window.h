@@ -48,6 +48,7 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // The title is text for the user, UTF-8, in which a path keeps its letters (HostText).
     const std::string& title() const { return title_; }
     void setTitle(const std::string& title);
     int32_t width() const;

@@ -2,6 +2,7 @@
 #include "core/App.h"
 #include "core/WindowKnownLimits.h"
 #include "mainwindow/WindowRozuruRidiv.h"
+#include "platform/HostText.h"
 #include "preferences/SideNations.h"
 #include "preferences/WindowPreferences.h"
 #include "requisitionwindow/WindowRequisition.h"
@@ -30,18 +31,20 @@ void WindowPreferences::Event_Open() {
     CheckBoxEliminateEmptyColumns.setValue(a.gEliminateEmptyInputColumns);
     EditFieldUIside[SideBlue].setText(sideName(SideBlue, "Blue Side"));
     EditFieldUIside[SideRed].setText(sideName(SideRed, "Red Side"));
-    StaticTextPrefsLocation.setText(a.gPreferencesFileAbsolutePath);
+    StaticTextPrefsLocation.setShownText(HostText::shown(a.gPreferencesFileAbsolutePath));
     CheckBoxDeleteSpecialFiles.setValue(a.gDeleteSpecialFileEnabled);
     CheckBoxDeleteInvisibleFiles.setValue(a.gDeleteHiddenFileEnabled);
-    EditFieldDeleteSpecialFile.setText(a.gDeleteThisFileString);
-    EditFieldCDname.setText(a.gCC2CDTitle);
+    // Both are names on the disk, shown in fields of the files' letters.
+    EditFieldDeleteSpecialFile.setText(HostText::letters(a.gDeleteThisFileString));
+    EditFieldCDname.setText(HostText::letters(a.gCC2CDTitle));
 }
 
 // The texts are taken as they stand; windows that do not exist are not made for the new names.
 void WindowPreferences::Event_Zevor() {
     App& a = app();
-    a.gDeleteThisFileString = EditFieldDeleteSpecialFile.text();
-    a.gCC2CDTitle = EditFieldCDname.text();
+    a.gDeleteThisFileString =
+        HostText::editedName(EditFieldDeleteSpecialFile.text(), a.gDeleteThisFileString);
+    a.gCC2CDTitle = HostText::editedName(EditFieldCDname.text(), a.gCC2CDTitle);
     setSideName(SideBlue, EditFieldUIside[SideBlue].text());
     setSideName(SideRed, EditFieldUIside[SideRed].text());
     if (WindowRozuruRidiv::exists())
