@@ -57,6 +57,26 @@ TEST(Paths, TheFirstRootsVolumeWinsWhicheverWayThePathIsFound) {
     setenv("VORTHANE_VOLUME_ROOTS", (install.root() + "/volumes").c_str(), 1);
 }
 
+// The roots are separated by ':' like PATH; a ':' within a root's path is written "\:", and a
+// '\' before a ':' as "\\". Any other '\' is itself.
+TEST(Paths, VolumeRootsAreSeparatedLikePathWithColonsInFoldersEscaped) {
+    GameInstallation install;
+    struct Case {
+        std::string setting;
+        std::vector<std::string> roots;
+    } cases[] = {
+        {"/a:/b", {"/a", "/b"}},
+        {"/x/col\\:on dir/OUT/volumes", {"/x/col:on dir/OUT/volumes"}},
+        {"/b\\\\:/c\\d::/e", {"/b\\", "/c\\d", "/e"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        setenv("VORTHANE_VOLUME_ROOTS", c.setting.c_str(), 1);
+        EXPECT_EQ(Paths::volumeRoots(), c.roots);
+    }
+    setenv("VORTHANE_VOLUME_ROOTS", (install.root() + "/volumes").c_str(), 1);
+}
+
 TEST(Paths, UnnamablePathsGiveNoItem) {
     GameInstallation install;
     for (const char* p : {"", ":Data", "Zevor Combat::Data", "No Such Volume:x",

@@ -31,9 +31,9 @@ void acceptNextFileDialog() {
     onNextFileDialog([](QFileDialog& d) { QMetaObject::invokeMethod(&d, "accept"); });
 }
 
-// A name that came from a file name is offered again as the same file name, so saving a
-// battle under the name it was opened with never changes that name. Bytes that are no
-// UTF-8 (names typed into a battle file) are taken one byte one character.
+// A suggested name is a host name: offered in the dialog and taken as it stands, it comes back
+// as the very same file name. Bytes that are no UTF-8 are the letters they stand for in the
+// files, and come back as those letters in UTF-8.
 TEST(QtHostTest, SuggestedNameComesBackAsTheFileNameItCameFrom) {
     struct Case {
         std::string suggested;

@@ -229,6 +229,39 @@ TEST_F(WindowPreferencesTest, WithoutSideNationsTheNamesAreDroppedAtClose) {
     EXPECT_EQ(a().gMainFourNations[1]->LongName, "Blue Side");
 }
 
+// The volume name and the name of the file to delete are names on the disk, in UTF-8, shown in
+// fields of the files' letters. A field left as it was filled keeps its name, also one with
+// letters the field cannot hold; a name typed into it is taken in UTF-8.
+TEST_F(WindowPreferencesTest, NameFieldsShowTheirNamesLettersAndGiveNamesBack) {
+    const std::string polish = "\xC5\x81\xC3\xB3\x64\xC5\xBA";
+    struct Case {
+        const char* what;
+        std::string before; // the setting, a name on the disk
+        std::string shown;  // the letters its field shows
+        std::string typed;  // none: the field is left as it was filled
+        std::string after;  // the setting after the window has closed
+    } cases[] = {
+        {"accents left", "Z\xC3\xA9vor", "Z\xE9vor", "", "Z\xC3\xA9vor"},
+        {"beyond one byte left", polish, "?\xF3\x64?", "", polish},
+        {"accents typed", polish, "?\xF3\x64?", "Z\xFCrich", "Z\xC3\xBCrich"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        a().gCC2CDTitle = c.before;
+        a().gDeleteThisFileString = "." + c.before;
+        WindowPreferences& w = WindowPreferences::instance();
+        EXPECT_EQ(w.EditFieldCDname.text(), c.shown);
+        EXPECT_EQ(w.EditFieldDeleteSpecialFile.text(), "." + c.shown);
+        if (!c.typed.empty()) {
+            retype(w.EditFieldCDname, c.typed);
+            retype(w.EditFieldDeleteSpecialFile, "." + c.typed);
+        }
+        Gui::closeBox(w);
+        EXPECT_EQ(a().gCC2CDTitle, c.after);
+        EXPECT_EQ(a().gDeleteThisFileString, "." + c.after);
+    }
+}
+
 // "Go back to main window" leaves the texts in the window; a hidden or shown window keeps what
 // it was filled with until it is closed, and the next one is filled from the settings.
 TEST_F(WindowPreferencesTest, TextsWaitInTheWindowUntilItCloses) {

@@ -529,9 +529,11 @@ std::string shownText(Control& c, int32_t item) {
         shown = withMnemonicsResolved(group->title());
     else if (auto* combo = qobject_cast<QComboBox*>(w))
         shown = combo->itemText(item);
+    else if (auto* field = qobject_cast<QLineEdit*>(w))
+        shown = field->text();
     else if (auto* tabs = w->findChild<QTabBar*>())
         shown = withMnemonicsResolved(tabs->tabText(item));
-    return shown.toLatin1().toStdString();
+    return shown.toUtf8().toStdString();
 }
 
 void pickRow(Control& popupMenu, int32_t row) {
@@ -637,6 +639,10 @@ void typeShortcut(Window& w, char letter) {
 Box frameOnScreen(Window& w) {
     QRect r = topLevelWidget(w)->frameGeometry();
     return {r.x(), r.y(), r.width(), r.height()};
+}
+
+std::string shownTitle(Window& w) {
+    return topLevelWidget(w)->windowTitle().toUtf8().toStdString();
 }
 
 FrameBoxes frameBoxes(Window& w) {

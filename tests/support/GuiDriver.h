@@ -125,8 +125,9 @@ void focus(Control& c);
 void selectAllText(Control& editField);
 // The index of the first character that the field shows at its left edge.
 int firstShownCharacter(Control& editField);
-// The text as the control draws it for the user: a label's text, the caption of a button, check
-// box, radio button or group, page `item`'s tab caption of a tab panel, row `item` of a drop-down.
+// The text as the control draws it for the user, in UTF-8: a label's or a field's text, the
+// caption of a button, check box, radio button or group, page `item`'s tab caption of a tab
+// panel, row `item` of a drop-down.
 std::string shownText(Control& c, int32_t item = 0);
 void pickRow(Control& popupMenu, int32_t row);
 void clickButton(Control& button);
@@ -156,6 +157,8 @@ bool menuBarOnTop(Window& w);
 
 // Where the window stands on the screen, its frame included.
 Box frameOnScreen(Window& w);
+// The title as the window shows it, in UTF-8.
+std::string shownTitle(Window& w);
 // The boxes in the window's title bar, and whether its size can be changed.
 struct FrameBoxes {
     bool close = false, minimise = false, maximise = false, resizable = false;
