@@ -86,29 +86,28 @@ TEST_F(FileNameLettersTest, ABattleIsNamedAfterItsFileAndSuggestsItsNameBack) {
     EXPECT_TRUE(messages().empty());
 }
 
-// Messages and questions that name a file show its name's letters, whatever they are.
+// Messages and questions that name a file show its name's letters, whatever they are; bytes
+// that are no UTF-8 show as the letters they stand for in the files.
 TEST_F(FileNameLettersTest, MessagesNameFilesByTheirLetters) {
-    const std::string polish = "\xC5\x81\xC3\xB3\x64\xC5\xBA";
-    const std::string taken = folder() + "/" + polish;
-    GameInstallation::makeFolder(taken);
-    GameInstallation::writeFile(taken + "/.Caf\xC3\xA9", "x");
-    GameInstallation::writeFile(taken + "/.M\xFChle", "x");
-    a().gDeleteHiddenFileEnabled = true;
+    const std::string colon = game.colon(folder());
+    GameInstallation::makeFolder(folder() + "/M\xFChle");
+    scripted().answerFileDialog(FolderItem::fromHostPath(folder() + "/M\xFChle"));
     choose("FileMenuNew");
-    const std::string shownFolder = game.colon(folder()) + polish;
-
-    scripted().answerFileDialog(FolderItem::fromHostPath(taken));
     choose("FileSaveAsUserBattle");
     EXPECT_EQ(messages(),
-              std::vector<std::string>{"file could not be written: " + shownFolder + ":"});
+              std::vector<std::string>{"file could not be written: " + colon + "M\xC3\xBChle:"});
 
+    const std::string polish = "\xC5\x81\xC3\xB3\x64\xC5\xBA";
+    GameInstallation::writeFile(folder() + "/" + polish + "/.Caf\xC3\xA9", "x");
+    GameInstallation::writeFile(folder() + "/" + polish + "/.M\xFChle", "x");
+    a().gDeleteHiddenFileEnabled = true;
     scripted().answerQuestion(false);
     scripted().answerQuestion(false);
-    scripted().answerFileDialog(FolderItem::fromHostPath(taken + "/Saved"));
+    scripted().answerFileDialog(FolderItem::fromHostPath(folder() + "/" + polish + "/Saved"));
     choose("FileSaveAsUserBattle");
     ASSERT_EQ(scripted().questions.size(), 2u);
-    EXPECT_EQ(scripted().questions[0].text, ".Caf\xC3\xA9 cleaning " + shownFolder + ":");
-    EXPECT_EQ(scripted().questions[1].text, ".M\xC3\xBChle cleaning " + shownFolder + ":");
+    EXPECT_EQ(scripted().questions[0].text, ".Caf\xC3\xA9 cleaning " + colon + polish + ":");
+    EXPECT_EQ(scripted().questions[1].text, ".M\xC3\xBChle cleaning " + colon + polish + ":");
 }
 
 } // namespace

@@ -17,12 +17,16 @@
 
 namespace {
 
-void xdotool(const QStringList& args) {
+// What xdotool printed; a failure fails the test.
+QByteArray xdotool(const QStringList& args) {
     QProcess p;
     p.start("xdotool", args);
-    if (!p.waitForFinished(5000) || p.exitCode() != 0)
+    if (!p.waitForFinished(5000) || p.exitCode() != 0) {
         ADD_FAILURE() << "xdotool " << args.join(' ').toStdString()
                       << " failed: " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return p.readAllStandardOutput();
 }
 
 bool exposedAndActive(QWidget* top) {
@@ -85,6 +89,13 @@ double shownShare(Window& w, const std::vector<Window*>& others) {
             same += mine == shown.pixel(x, y);
         }
     return counted ? static_cast<double>(same) / static_cast<double>(counted) : 0;
+}
+
+std::string windowName(Window& w) {
+    QByteArray name = xdotool({"getwindowname", QString::number(topLevelWidget(w)->winId())});
+    if (name.endsWith('\n'))
+        name.chop(1);
+    return name.toStdString();
 }
 
 void showExposed(Window& w) {

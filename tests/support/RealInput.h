@@ -60,6 +60,9 @@ PicturePtr onScreen(Window& w);
 // two draw the same, the screen cannot tell which of them is in front.
 double shownShare(Window& w, const std::vector<Window*>& others = {});
 
+// The window's title as the X server holds it for the window manager, in UTF-8.
+std::string windowName(Window& w);
+
 // Handles events until done() is true; false after the timeout.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
 // Handles events for a while.

@@ -1,0 +1,68 @@
+#include "core/Startup.h"
+#include "fixtures/BaseDataWriters.h"
+#include "fixtures/BattleFileWriters.h"
+#include "fixtures/GameInstallation.h"
+#include "mainwindow/MenuBar1.h"
+#include "mainwindow/WindowRozuruRidiv.h"
+#include "platform/Application.h"
+#include "support/AppTest.h"
+#include "support/GuiDriver.h"
+#include "support/RealInput.h"
+
+namespace {
+
+class FileNameRealInputTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        BaseDataWriters::writeFullSizeBaseData(game);
+        BattleFiles::writeMap(game, 231, 20, 20);
+        GameInstallation::makeFolder(game.installHost() + "/Games/Battles");
+        a().InitGlobalCCProperties();
+        a().gCC2ABTFFolder = game.installFolder();
+        Application::setMenuBar(MenuBar1::instance());
+        ApplicationAddMenuHandlers();
+    }
+
+    GameInstallation game;
+};
+
+// A battle saved as a user battle under "Café Zürich" and opened again, by the menus and
+// shortcuts: its name shows its letters in the Name field, the window's title as the X server
+// holds it shows the file's name, and the next save suggests that name in UTF-8.
+TEST_F(FileNameRealInputTest, CafeZurichSavedAndOpenedShowsItsLetters) {
+    const std::string utf8 = "Caf\xC3\xA9 Z\xC3\xBCrich";
+    const std::string letters = "Caf\xE9 Z\xFCrich";
+    const std::string file = game.installHost() + "/Games/Battles/" + utf8;
+    const MenuItemPtr save = MenuBar1::instance()->find("FileSaveAsUserBattle");
+    WindowRozuruRidiv& w = WindowRozuruRidiv::instance();
+    RealInput::showExposed(w);
+    RealInput::key("ctrl+n");
+    ASSERT_TRUE(RealInput::waitFor([&] { return w.myBattle != nullptr; }));
+    w.EditFieldMapNumber.setText("231");
+
+    scripted().answerFileDialog(FolderItem::fromHostPath(file));
+    ASSERT_TRUE(RealInput::openMenuHolding(w, *save));
+    RealInput::clickInOpenMenu(w, *save);
+    ASSERT_TRUE(RealInput::waitFor([&] { return w.myBattle->Name == letters; }));
+    EXPECT_EQ(Gui::shownText(w.EditFieldBatName), utf8);
+
+    RealInput::key("ctrl+n");
+    ASSERT_TRUE(RealInput::waitFor([&] { return w.EditFieldBatName.text().empty(); }));
+    a().gEditTitleLength = 11;
+    scripted().answerFileDialog(FolderItem::fromHostPath(file));
+    RealInput::key("ctrl+o");
+    ASSERT_TRUE(RealInput::waitFor([&] { return w.myBattle->Name == letters; }));
+    EXPECT_TRUE(RealInput::waitFor([&] { return RealInput::windowName(w) == utf8; }))
+        << RealInput::windowName(w);
+    EXPECT_EQ(Gui::shownText(w.EditFieldBatName), utf8);
+
+    scripted().answerFileDialog(nullptr);
+    ASSERT_TRUE(RealInput::openMenuHolding(w, *save));
+    RealInput::clickInOpenMenu(w, *save);
+    ASSERT_TRUE(RealInput::waitFor([&] { return scripted().dialogs.size() == 3; }));
+    EXPECT_EQ(scripted().dialogs.back().suggestedName, utf8);
+    EXPECT_TRUE(messages().empty());
+}
+
+} // namespace
