@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -55,6 +56,35 @@ TEST(QtHostTest, SuggestedNameComesBackAsTheFileNameItCameFrom) {
         ASSERT_TRUE(chosen) << c.suggested;
         EXPECT_EQ(chosen->name(), c.saved) << c.suggested;
     }
+}
+
+// Messages, questions and dialogs show a file's name with every letter as itself: their texts
+// are UTF-8, and bytes in them that are no UTF-8 are the letters they stand for in the files.
+TEST(QtHostTest, MessagesQuestionsAndDialogsShowTheLettersOfNames) {
+    const std::string text = "empty file: \xC5\x81\xC3\xB3\x64\xC5\xBA M\xFChle";
+    const QString shown =
+        QString::fromUtf8("empty file: \xC5\x81\xC3\xB3\x64\xC5\xBA M\xC3\xBChle");
+    std::vector<QString> seen;
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [&seen] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            seen.push_back(box->text());
+        else if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            seen.push_back(dialog->windowTitle());
+        modal->close();
+    });
+    poll->start(0);
+    QtHost host(nullptr);
+    host.messageBox(text);
+    host.askYesNo(text, true);
+    FileDialogRequest r;
+    r.title = text;
+    host.fileDialog(r);
+    delete poll;
+    EXPECT_EQ(seen, std::vector<QString>(3, shown));
 }
 
 // Every kind of dialog shows its title, its prompt on a line of its own above the folder row,
