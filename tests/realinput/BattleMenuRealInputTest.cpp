@@ -82,7 +82,7 @@ TEST_F(BattleMenuRealInputTest, TheLastBattleIsReachedByMouse) {
     RealInput::moveToScreen(inside.x(), inside.y());
     for (int turns = 0; turns < Battles / 10 && !shown(); ++turns) {
         RealInput::wheel(20);
-        RealInput::settle(20);
+        RealInput::settle();
     }
     ASSERT_TRUE(shown());
     QPoint at = battles->mapToGlobal(battles->actionGeometry(last).center());

@@ -31,7 +31,7 @@ TEST_F(MainWindowRealInputTest, TypedFieldAndLocationCellReachTheBattle) {
     EXPECT_EQ(w.myActiveListbox, 0);
     EXPECT_EQ(w.myXDeploy, 3);
     EXPECT_EQ(w.myYDeploy, 4);
-    RealInput::settle(400); // past a double click
+    Gui::waitPastDoubleClick();
     RealInput::click();
     ASSERT_TRUE(RealInput::waitFor([&] { return Gui::editedCell(w.ListBoxVL).first == 1; }));
     RealInput::key("ctrl+a");
