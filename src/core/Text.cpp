@@ -44,6 +44,23 @@ int32_t parse(std::string_view text, int base) {
     return static_cast<int32_t>(negative ? -value : value);
 }
 
+// One pass: a TAB goes out only between two columns that hold something.
+void eliminateEmptyColumns(std::string& text) {
+    size_t out = 0;
+    bool tabPending = false;
+    for (char c : text) {
+        if (c == '\t') {
+            tabPending = out > 0;
+            continue;
+        }
+        if (tabPending)
+            text[out++] = '\t';
+        tabPending = false;
+        text[out++] = c;
+    }
+    text.resize(out);
+}
+
 std::string upper(std::string_view text) {
     std::string out(text);
     for (char& c : out)

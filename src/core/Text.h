@@ -32,6 +32,9 @@ inline int32_t hexToInt32(std::string_view text) {
     return parse(text, 16);
 }
 
+// Removes the empty TAB columns, as App::gmEliminateEmptyColumns does, in place.
+void eliminateEmptyColumns(std::string& text);
+
 std::string upper(std::string_view text);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 
