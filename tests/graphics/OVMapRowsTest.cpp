@@ -66,12 +66,12 @@ TEST_F(OVMapRowsTest, ScalingALoadedMapTakesTheRightSourcePixels) {
     }
 }
 
-// The map is read while it loads and never afterwards: a file changed, cut short or removed
-// after loading leaves its picture, read at its own size, drawn or scaled, as it was loaded,
-// and nothing is said.
 constexpr int32_t Width = 300;
 constexpr int32_t Height = 200;
 
+// The map is read while it loads and never afterwards: a file changed, cut short or removed
+// after loading leaves its picture, read at its own size, drawn or scaled, as it was loaded,
+// and nothing is said.
 TEST_F(OVMapRowsTest, WhatHappensToTheFileAfterLoadingChangesNothing) {
     struct Change {
         std::string name;
@@ -94,7 +94,7 @@ TEST_F(OVMapRowsTest, WhatHappensToTheFileAfterLoadingChangesNothing) {
          [](const std::string& path) { std::filesystem::resize_file(path, 16); }},
         {"removed", [](const std::string& path) { std::filesystem::remove(path); }},
     };
-    // Each use gives the colour of the pixel at x, y of what it made.
+    // Each use makes a picture whose pixel x, y is the map's pixel x * scale, y * scale.
     struct Use {
         std::string name;
         int32_t width, height;
@@ -140,28 +140,26 @@ TEST_F(OVMapRowsTest, WhatHappensToTheFileAfterLoadingChangesNothing) {
 // it cannot be had and gives no picture: the file's pixel bytes, the picture's pixels and the
 // line that single rows are decoded into (their sizes as the reader and the picture ask).
 TEST_F(OVMapRowsTest, MemoryThatCannotBeHadIsSaidAtLoad) {
-    constexpr int32_t OddWidth = 123;
-    constexpr int32_t OddHeight = 45;
+    // A size whose memory no other allocation of the load shares.
+    constexpr int32_t W = 123;
+    constexpr int32_t H = 45;
     struct Case {
         std::string what;
         size_t bytes;
     };
-    for (const Case& c :
-         {Case{"pixel bytes", 2 * OddWidth * OddHeight},
-          Case{"picture's pixels", 4 * OddWidth * OddHeight}, Case{"line", 4 * OddWidth}}) {
+    for (const Case& c : {Case{"pixel bytes", 2 * W * H}, Case{"picture's pixels", 4 * W * H},
+                          Case{"line", 4 * W}}) {
         SCOPED_TRACE(c.what);
         // A map of the same size held meanwhile: no memory kept from an earlier map can serve.
-        PicturePtr held = load(OddWidth, OddHeight);
+        PicturePtr held = load(W, H);
         ASSERT_NE(held, nullptr);
-        scripted().busyCursor = false;
         refusedSize = c.bytes;
         PicturePtr refused = a().LoadOVMGraphics(FolderItem::fromHostPath(path_), 2);
         refusedSize = 0;
         EXPECT_EQ(refused, nullptr);
         EXPECT_EQ(messages(), std::vector<std::string>{"memory overflow when creating picture."});
         EXPECT_FALSE(scripted().busyCursor);
-        EXPECT_EQ(held->constScanLine(OddHeight - 1)[OddWidth - 1],
-                  mapColour(pixelAt(OddWidth - 1, OddHeight - 1)));
+        EXPECT_EQ(held->constScanLine(H - 1)[W - 1], mapColour(pixelAt(W - 1, H - 1)));
     }
 }
 
