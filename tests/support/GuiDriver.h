@@ -135,6 +135,8 @@ struct PaintedText {
     bool whole = false;
 };
 std::vector<PaintedText> paintedTexts(Control& c);
+// The texts of the rows that a drop-down's list draws, from the top down.
+std::vector<PaintedText> paintedRows(Control& popupMenu);
 void pickRow(Control& popupMenu, int32_t row);
 void clickButton(Control& button);
 void selectTab(Control& tabPanel, int32_t page);

@@ -1,5 +1,7 @@
 #include "platform/ControlImpl.h"
 #include "support/GuiDriver.h"
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -77,16 +79,23 @@ class TextRecordingDevice : public QPaintDevice {
     mutable TextRecorder engine_;
 };
 
+std::vector<Gui::PaintedText> textsOf(QWidget* w) {
+    std::vector<Gui::PaintedText> texts;
+    TextRecordingDevice device(w->size(), texts);
+    w->render(&device);
+    return texts;
+}
+
 } // namespace
 
 namespace Gui {
 
 std::vector<PaintedText> paintedTexts(Control& c) {
-    QWidget* w = c.impl().widget;
-    std::vector<PaintedText> texts;
-    TextRecordingDevice device(w->size(), texts);
-    w->render(&device);
-    return texts;
+    return textsOf(c.impl().widget);
+}
+
+std::vector<PaintedText> paintedRows(Control& popupMenu) {
+    return textsOf(widgetOf<QComboBox>(popupMenu)->view()->viewport());
 }
 
 } // namespace Gui
