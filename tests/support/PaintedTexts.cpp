@@ -21,6 +21,9 @@ class TextRecorder : public QPaintEngine {
     void updateState(const QPaintEngineState&) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPath(const QPainterPath&) override {}
+    // Qt's polygon calls for whole and for fractional points fall back on each other: one of
+    // them has to be taken here.
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     Type type() const override { return QPaintEngine::User; }
 
     void drawTextItem(const QPointF& at, const QTextItem& item) override {
