@@ -73,7 +73,7 @@ TEST_F(CutTextTest, TextTooWideForItsControlEndsWithAnEllipsis) {
          [&](const std::string& t) { w.Popup.setListIndex(t == "Neutral (0)" ? 0 : 1); },
          [&] { return w.Popup.text(); }, "Neutral (0)", "Allied Deployment (1)"},
         {"check box", w.Check, [&](const std::string& t) { w.Check.setCaption(t); },
-         [&] { return w.Check.caption(); }, "Map fixing", "Map & team fixed to this map"},
+         [&] { return w.Check.caption(); }, "Map & team", "Map & team fixed to this map"},
         {"radio button", w.Radio, [&](const std::string& t) { w.Radio.setCaption(t); },
          [&] { return w.Radio.caption(); }, "Victory Locations", "A&&B Deployment Zones"},
         {"push button", w.Button, [&](const std::string& t) { w.Button.setCaption(t); },
