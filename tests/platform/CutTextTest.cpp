@@ -48,10 +48,6 @@ class NarrowWindow : public Window, public WindowInstance<NarrowWindow> {
     ListBox List{*this};
 };
 
-bool endsWithEllipsis(const std::string& s) {
-    return s.size() >= Ellipsis.size() && s.ends_with(Ellipsis);
-}
-
 using CutTextTest = AppTest;
 
 // A text too wide for its control shows up to its last whole letter that leaves room for "…",
@@ -98,7 +94,8 @@ TEST_F(CutTextTest, TextTooWideForItsControlEndsWithAnEllipsis) {
                 EXPECT_EQ(shown.text, text) << c.kind;
                 continue;
             }
-            ASSERT_TRUE(endsWithEllipsis(shown.text)) << c.kind << " shows '" << shown.text << "'";
+            ASSERT_TRUE(shown.text.ends_with(Ellipsis))
+                << c.kind << " shows '" << shown.text << "'";
             const std::string kept = shown.text.substr(0, shown.text.size() - Ellipsis.size());
             EXPECT_FALSE(kept.empty()) << c.kind;
             EXPECT_TRUE(text.starts_with(kept)) << c.kind << " shows '" << shown.text << "'";
@@ -118,8 +115,8 @@ TEST_F(CutTextTest, TabCaptionsTooWideForThePanelEndWithAnEllipsis) {
         shown.push_back(t.text);
     }
     ASSERT_EQ(shown.size(), 2u);
-    const std::string& cut = endsWithEllipsis(shown[0]) ? shown[0] : shown[1];
-    ASSERT_TRUE(endsWithEllipsis(cut)) << shown[0] << " / " << shown[1];
+    const std::string& cut = shown[0].ends_with(Ellipsis) ? shown[0] : shown[1];
+    ASSERT_TRUE(cut.ends_with(Ellipsis)) << shown[0] << " / " << shown[1];
     EXPECT_TRUE(captions[0].starts_with(cut.substr(0, cut.size() - Ellipsis.size()))) << cut;
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Red"), shown.end());
     EXPECT_EQ(w.Tabs.caption(0), captions[0]);
