@@ -6,8 +6,9 @@
 
 namespace {
 
-// Draws the caption as Qt does, cut with "…" at the last whole letter that fits where it would
-// run past the box's right edge, through a letter. The caption itself stays whole.
+// A caption that would run past the box's right edge, where Qt would cut it through a letter,
+// ends with "…" at the last whole letter that fits. The caption itself stays whole: only the
+// drawing is cut.
 class CutGroupBox : public QGroupBox {
   protected:
     void paintEvent(QPaintEvent*) override {

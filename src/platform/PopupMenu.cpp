@@ -6,9 +6,9 @@
 
 namespace {
 
-// Shows the chosen row as Qt does, cut with "…" at the last whole letter that fits where it is too
-// wide for the field; Qt would cut it through a letter. The rows stay whole: the open list shows
-// them so, and so does what code reads back.
+// A chosen row too wide for the field, where Qt would cut it through a letter, ends with "…" at
+// the last whole letter that fits. The rows themselves stay whole: the open list shows them so,
+// and code reads them back so.
 class CutComboBox : public QComboBox {
   protected:
     void paintEvent(QPaintEvent*) override {
