@@ -21,6 +21,21 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+// Every form that frees what the plain form above gives is replaced with it: a runtime that
+// tracks how each block was made (a sanitizer's) must see malloc's blocks go back to free.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return std::malloc(size > 0 ? size : 1);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+
 namespace {
 
 using namespace BaseDataWriters;
@@ -35,7 +50,7 @@ TEST_F(BatnamesFile, TheFullSizeListIsChainedInFileOrder) {
     ASSERT_EQ(list.size(), expected.size());
     for (size_t i = 0; i < list.size(); ++i) {
         SCOPED_TRACE(i);
-        const BattleClass& b = *list[i];
+        BattleClass& b = *list[i];
         EXPECT_EQ(b.Name, expected[i].name);
         EXPECT_EQ(b.CC2Sector, expected[i].sector);
         EXPECT_EQ(b.CC2Operation, expected[i].operation);

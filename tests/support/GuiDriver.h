@@ -139,6 +139,15 @@ int firstShownCharacter(Control& editField);
 // The text as the control draws it for the user: a label's text, the caption of a button, check
 // box, radio button or group, page `item`'s tab caption of a tab panel, row `item` of a drop-down.
 std::string shownText(Control& c, int32_t item = 0);
+// A text that the control draws when it paints, in UTF-8, and whether all of it lies inside the
+// control and inside the painter's clip: a text that the control's edge cuts is not whole.
+struct PaintedText {
+    std::string text;
+    bool whole = false;
+};
+std::vector<PaintedText> paintedTexts(Control& c);
+// The texts of the rows that a drop-down's list draws, from the top down.
+std::vector<PaintedText> paintedRows(Control& popupMenu);
 void pickRow(Control& popupMenu, int32_t row);
 void clickButton(Control& button);
 void selectTab(Control& tabPanel, int32_t page);
