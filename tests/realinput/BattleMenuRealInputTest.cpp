@@ -174,7 +174,7 @@ class ReopenedBattleMenuRealInputTest
         RealInput::moveToScreen(inside.x(), inside.y());
         for (int turns = 0; turns < Battles / 10 && !shows(menu, item); ++turns) {
             RealInput::wheel(20);
-            RealInput::settle(20);
+            RealInput::settle();
         }
         ASSERT_TRUE(shows(menu, item));
         QPoint at = menu->mapToGlobal(menu->actionGeometry(item).center());
