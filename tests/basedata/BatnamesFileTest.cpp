@@ -16,7 +16,7 @@ TEST_F(BatnamesFile, TheFullSizeListIsChainedInFileOrder) {
     ASSERT_EQ(list.size(), expected.size());
     for (size_t i = 0; i < list.size(); ++i) {
         SCOPED_TRACE(i);
-        const BattleClass& b = *list[i];
+        BattleClass& b = *list[i];
         EXPECT_EQ(b.Name, expected[i].name);
         EXPECT_EQ(b.CC2Sector, expected[i].sector);
         EXPECT_EQ(b.CC2Operation, expected[i].operation);
