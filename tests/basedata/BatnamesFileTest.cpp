@@ -1,40 +1,6 @@
 #include "BaseDataTest.h"
 #include "basedata/BaseDataConstants.h"
-#include <cstdlib>
-#include <new>
-
-// Allocations of exactly a battle record's size with its shared-pointer header (a table pointer
-// and two counts) are counted, and the chosen one is refused. The record is small, its tables
-// being made on first use, and the path lookup before the list may allocate blocks of the same
-// size; the list's records are the last allocations of that size while it is read.
-namespace {
-size_t watchedSize = 0;
-int watchedSeen = 0;
-int refuseAt = -1;
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (watchedSize > 0 && size == watchedSize && watchedSeen++ == refuseAt)
-        throw std::bad_alloc();
-    if (void* p = std::malloc(size > 0 ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-// Every form that frees what the plain form above gives is replaced with it: a runtime that
-// tracks how each block was made (a sanitizer's) must see malloc's blocks go back to free.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return std::malloc(size > 0 ? size : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
+#include "support/RefusedAllocation.h"
 
 namespace {
 
@@ -206,23 +172,27 @@ TEST_F(BatnamesFile, AReadReplacesTheList) {
     EXPECT_EQ(first->successor->Name, "B") << "entries held elsewhere stay whole";
 }
 
+// Allocations of exactly a battle record's size with its shared-pointer header (a table pointer
+// and two counts) are counted, and the chosen one is refused. The record is small, its tables
+// being made on first use, and the path lookup before the list may allocate blocks of the same
+// size; the list's records are the last allocations of that size while it is read.
 TEST_F(BatnamesFile, ARecordThatCannotBeMadeIsReported) {
     struct Case {
         int refusedEntry;
         std::vector<std::string> names;
     };
     writeBase("Batnames", file({"0", "3"}, {record("A"), record("B"), record("C")}));
-    watchedSize = sizeof(BattleClass) + 2 * sizeof(void*);
-    watchedSeen = 0;
+    const size_t recordSize = sizeof(BattleClass) + 2 * sizeof(void*);
+    RefusedAllocation::watch(recordSize);
     a().LoadCC2FileBatnames();
-    const int firstRecord = watchedSeen - 3;
+    const int firstRecord = RefusedAllocation::seen() - 3;
+    RefusedAllocation::stop();
     ASSERT_GE(firstRecord, 0);
     for (const Case& c : {Case{0, {}}, Case{1, {"A", "B"}}, Case{2, {"A", "B"}}}) {
         SCOPED_TRACE(c.refusedEntry);
-        watchedSeen = 0;
-        refuseAt = firstRecord + c.refusedEntry;
+        RefusedAllocation::refuse(recordSize, firstRecord + c.refusedEntry);
         a().LoadCC2FileBatnames();
-        refuseAt = -1;
+        RefusedAllocation::stop();
         std::vector<std::string> names;
         for (const BattlePtr& b : battleList())
             names.push_back(b->Name);
@@ -230,7 +200,6 @@ TEST_F(BatnamesFile, ARecordThatCannotBeMadeIsReported) {
         EXPECT_EQ(messages(),
                   std::vector<std::string>{"out of memory when reading file 'Batnames'."});
     }
-    watchedSize = 0;
 }
 
 TEST_F(BatnamesFile, DamagedFilesGiveASoundList) {

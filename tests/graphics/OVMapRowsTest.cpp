@@ -3,23 +3,9 @@
 #include "graphics/OVMapPixels.h"
 #include "platform/Graphics.h"
 #include "support/AppTest.h"
-#include <cstdlib>
+#include "support/RefusedAllocation.h"
 #include <filesystem>
 #include <functional>
-#include <new>
-
-// While set, every allocation of exactly this many bytes is refused, as when memory runs out.
-namespace {
-size_t refusedSize = 0;
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (refusedSize > 0 && size == refusedSize)
-        throw std::bad_alloc();
-    if (void* p = std::malloc(size > 0 ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
 
 namespace {
 
@@ -153,9 +139,9 @@ TEST_F(OVMapRowsTest, MemoryThatCannotBeHadIsSaidAtLoad) {
         // A map of the same size held meanwhile: no memory kept from an earlier map can serve.
         PicturePtr held = load(W, H);
         ASSERT_NE(held, nullptr);
-        refusedSize = c.bytes;
+        RefusedAllocation::refuse(c.bytes);
         PicturePtr refused = a().LoadOVMGraphics(FolderItem::fromHostPath(path_), 2);
-        refusedSize = 0;
+        RefusedAllocation::stop();
         EXPECT_EQ(refused, nullptr);
         EXPECT_EQ(messages(), std::vector<std::string>{"memory overflow when creating picture."});
         EXPECT_FALSE(scripted().busyCursor);
