@@ -38,7 +38,7 @@ std::string FileName(int32_t side) {
     return side == SideBlue ? "AlOOB" : (side == SideRed ? "AxOOB" : "XXXOOB");
 }
 
-std::vector<std::string> Lines(const BattleClass& battle, int32_t side) {
+std::vector<std::string> Lines(BattleClass& battle, int32_t side) {
     std::vector<std::string> lines;
     if (!isSide(side))
         return lines;

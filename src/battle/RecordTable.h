@@ -7,8 +7,8 @@
 // One table of a battle's records (its team slots, meshes, victory locations or dates).
 // The battle list holds up to 255 battles whose tables nobody looks at, so a battle given new
 // records while it has no table yet only notes how to make them, and the table is made with
-// them the first time anyone looks at it. A table already made is renewed at once, entry by
-// entry, so that whoever holds one of its entries sees what the battle holds.
+// them the first time anyone looks at it. Looking may thus make the records: the table is
+// looked at only through a battle that may be changed, never through a const one.
 template <class Table> class RecordTable {
   public:
     using value_type = typename Table::value_type;
@@ -18,26 +18,14 @@ template <class Table> class RecordTable {
     // A battle that was never given records holds no record in any entry.
     RecordTable() = default;
     ~RecordTable() = default;
-    // A copy shares the records of the original, as a copied table of pointers does; records
-    // still to be made are made first, so that both hold the same ones.
-    RecordTable(const RecordTable& other) {
-        if (other.table_ || other.maker_)
-            table_ = std::make_unique<Table>(other.all());
-    }
+    // A copy shares the records of a made table, as a copied table of pointers does; records
+    // still to be made are made by each copy for itself when it is looked at.
+    RecordTable(const RecordTable& other)
+        : table_(other.table_ ? std::make_unique<Table>(*other.table_) : nullptr),
+          maker_(other.maker_) {}
     RecordTable& operator=(const RecordTable& other) {
-        if (this == &other)
-            return *this;
-        if (other.table_ || other.maker_) {
-            const Table& source = other.all();
-            maker_ = nullptr;
-            if (!table_)
-                table_ = std::make_unique<Table>();
-            *table_ = source;
-        } else {
-            maker_ = nullptr;
-            if (table_)
-                *table_ = Table{};
-        }
+        if (this != &other)
+            *this = RecordTable(other);
         return *this;
     }
     RecordTable(RecordTable&& other) noexcept
@@ -53,6 +41,7 @@ template <class Table> class RecordTable {
         return *this;
     }
 
+    // New records: made at once into a table already made, else when the table is looked at.
     void renew(Maker maker) {
         if (table_)
             maker(*table_);
@@ -60,26 +49,23 @@ template <class Table> class RecordTable {
             maker_ = maker;
     }
 
-    value_type& operator[](size_t i) { return all()[i]; }
-    const value_type& operator[](size_t i) const { return all()[i]; }
-    auto begin() { return all().begin(); }
-    auto end() { return all().end(); }
-    auto begin() const { return std::as_const(all()).begin(); }
-    auto end() const { return std::as_const(all()).end(); }
+    value_type& operator[](size_t i) { return made()[i]; }
+    auto begin() { return made().begin(); }
+    auto end() { return made().end(); }
     static constexpr size_t size() { return std::tuple_size_v<Table>; }
 
   private:
-    Table& all() const {
+    Table& made() {
         if (!table_) {
             table_ = std::make_unique<Table>();
-            if (Maker maker = maker_) {
+            if (maker_) {
+                maker_(*table_);
                 maker_ = nullptr;
-                maker(*table_);
             }
         }
         return *table_;
     }
 
-    mutable std::unique_ptr<Table> table_;
-    mutable Maker maker_ = nullptr;
+    std::unique_ptr<Table> table_;
+    Maker maker_ = nullptr;
 };

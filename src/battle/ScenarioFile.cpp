@@ -21,7 +21,7 @@ std::string mapNumberText(int32_t number) {
     return (n < 0 ? "-" : "") + digits;
 }
 
-void addMeshTable(std::vector<std::string>& lines, const BattleClass& battle, int32_t side,
+void addMeshTable(std::vector<std::string>& lines, BattleClass& battle, int32_t side,
                   const std::string& title) {
     int32_t width = gridWidth(battle);
     int32_t height = gridHeight(battle);
@@ -46,7 +46,7 @@ void addMeshTable(std::vector<std::string>& lines, const BattleClass& battle, in
 
 namespace CC2ScenarioFile {
 
-std::vector<std::string> Lines(const BattleClass& battle) {
+std::vector<std::string> Lines(BattleClass& battle) {
     std::vector<std::string> lines;
     lines.push_back("44\t\t\t\t// Version");
     lines.push_back("Map" + mapNumberText(battle.CC2Map) +

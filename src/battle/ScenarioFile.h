@@ -8,7 +8,7 @@
 // deployment zones of both sides.
 namespace CC2ScenarioFile {
 
-std::vector<std::string> Lines(const BattleClass& battle);
+std::vector<std::string> Lines(BattleClass& battle);
 
 // Reads a file that the battle-file frame recognised as a Scenario, from its first line.
 void Read(BattleClass& battle, BinaryStream& stream, int32_t eol);

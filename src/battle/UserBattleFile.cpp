@@ -9,7 +9,7 @@ using namespace BattleFileSupport;
 
 namespace CC2UserBattleFile {
 
-std::vector<std::string> Lines(const BattleClass& battle) {
+std::vector<std::string> Lines(BattleClass& battle) {
     std::vector<std::string> lines;
     lines.push_back(battle.Description);
     lines.push_back("41\t// Version");

@@ -8,7 +8,7 @@
 // deployment table, victory locations and requisition points.
 namespace CC2UserBattleFile {
 
-std::vector<std::string> Lines(const BattleClass& battle);
+std::vector<std::string> Lines(BattleClass& battle);
 
 // Writes the battle into the chosen file; on success the battle takes the file's name. A failure
 // shows a message and changes nothing. True when written.

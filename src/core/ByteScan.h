@@ -12,7 +12,40 @@ namespace ByteScan {
 
 constexpr size_t BlockSize = 16;
 
+// The plain loop is built everywhere, so that the tests hold the wide version to it on every
+// machine and it cannot go stale where nothing uses it.
+namespace Plain {
+
+inline uint32_t marksOf(const char* p, char c) {
+    uint32_t m = 0;
+    for (size_t k = 0; k < BlockSize; ++k)
+        m |= static_cast<uint32_t>(p[k] == c) << k;
+    return m;
+}
+
+inline void lineMarks(const char* p, uint32_t& ends, uint32_t& tabs) {
+    ends = marksOf(p, '\r') | marksOf(p, '\n');
+    tabs = marksOf(p, '\t');
+}
+
+inline uint32_t tabMarks(const char* p) {
+    return marksOf(p, '\t');
+}
+
+inline bool eightOneDigitColumns(const char* p, int32_t* out) {
+    for (size_t k = 0; k < BlockSize; k += 2)
+        if (p[k] < '0' || p[k] > '9' || p[k + 1] != '\t')
+            return false;
+    for (size_t k = 0; k < BlockSize; k += 2)
+        out[k / 2] = p[k] - '0';
+    return true;
+}
+
+} // namespace Plain
+
 #if defined(__SSE2__)
+
+namespace Wide {
 
 inline __m128i load(const char* p) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -49,32 +82,17 @@ inline bool eightOneDigitColumns(const char* p, int32_t* out) {
     return true;
 }
 
+} // namespace Wide
+
+using Wide::eightOneDigitColumns;
+using Wide::lineMarks;
+using Wide::tabMarks;
+
 #else
 
-inline uint32_t marksOf(const char* p, char c) {
-    uint32_t m = 0;
-    for (size_t k = 0; k < BlockSize; ++k)
-        m |= static_cast<uint32_t>(p[k] == c) << k;
-    return m;
-}
-
-inline void lineMarks(const char* p, uint32_t& ends, uint32_t& tabs) {
-    ends = marksOf(p, '\r') | marksOf(p, '\n');
-    tabs = marksOf(p, '\t');
-}
-
-inline uint32_t tabMarks(const char* p) {
-    return marksOf(p, '\t');
-}
-
-inline bool eightOneDigitColumns(const char* p, int32_t* out) {
-    for (size_t k = 0; k < BlockSize; k += 2)
-        if (p[k] < '0' || p[k] > '9' || p[k + 1] != '\t')
-            return false;
-    for (size_t k = 0; k < BlockSize; k += 2)
-        out[k / 2] = p[k] - '0';
-    return true;
-}
+using Plain::eightOneDigitColumns;
+using Plain::lineMarks;
+using Plain::tabMarks;
 
 #endif
 

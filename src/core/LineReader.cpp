@@ -1,6 +1,7 @@
 #include "core/LineReader.h"
 #include "core/ByteScan.h"
 #include "core/Constants.h"
+#include "core/Text.h"
 #include <bit>
 
 namespace {
@@ -110,27 +111,6 @@ std::string_view LineReader::next() {
         if (!eliminate_)
             return copy_;
     }
-    TextLine::eliminateEmptyColumns(copy_);
+    Text::eliminateEmptyColumns(copy_);
     return copy_;
 }
-
-namespace TextLine {
-
-// One pass: a TAB goes out only between two columns that hold something.
-void eliminateEmptyColumns(std::string& text) {
-    size_t out = 0;
-    bool tabPending = false;
-    for (char c : text) {
-        if (c == TAB) {
-            tabPending = out > 0;
-            continue;
-        }
-        if (tabPending)
-            text[out++] = TAB;
-        tabPending = false;
-        text[out++] = c;
-    }
-    text.resize(out);
-}
-
-} // namespace TextLine

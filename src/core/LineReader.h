@@ -37,10 +37,3 @@ class LineReader {
     size_t taken_ = 0;
     bool windowIsLast_ = false;
 };
-
-namespace TextLine {
-
-// Removes the empty TAB columns, as App::gmEliminateEmptyColumns does, in place.
-void eliminateEmptyColumns(std::string& text);
-
-} // namespace TextLine

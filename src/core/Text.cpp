@@ -3,16 +3,23 @@
 
 namespace {
 
+// The value of a digit in base 10 or 16, or -1. Decimal digits, which the readers take by the
+// thousand, are told by one test.
 int digitValue(char c, int base) {
-    int v = -1;
-    if (c >= '0' && c <= '9')
-        v = c - '0';
-    else if (c >= 'a' && c <= 'f')
-        v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
-        v = c - 'A' + 10;
-    return v < base ? v : -1;
+    const unsigned byte = static_cast<unsigned char>(c);
+    if (byte - '0' <= 9u)
+        return static_cast<int>(byte - '0');
+    const unsigned letter = (byte | 0x20u) - 'a';
+    return base == 16 && letter < 6u ? static_cast<int>(letter) + 10 : -1;
 }
+
+char upperChar(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+
+} // namespace
+
+namespace Text {
 
 int32_t parse(std::string_view text, int base) {
     size_t i = 0;
@@ -27,7 +34,7 @@ int32_t parse(std::string_view text, int base) {
     const int64_t limit = negative ? -int64_t(std::numeric_limits<int32_t>::min())
                                    : int64_t(std::numeric_limits<int32_t>::max());
     for (; i < text.size(); ++i) {
-        int d = digitValue(text[i], base);
+        const int d = digitValue(text[i], base);
         if (d < 0)
             break;
         value = value * base + d;
@@ -37,42 +44,21 @@ int32_t parse(std::string_view text, int base) {
     return static_cast<int32_t>(negative ? -value : value);
 }
 
-char upperChar(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-
-} // namespace
-
-namespace Text {
-
-// The readers take thousands of decimal numbers from each file: the same rules as parse(), with
-// one test per digit.
-int32_t parseInt32(std::string_view text) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p != end && (*p == ' ' || *p == '\t'))
-        ++p;
-    bool negative = false;
-    if (p != end && (*p == '-' || *p == '+')) {
-        negative = *p == '-';
-        ++p;
+// One pass: a TAB goes out only between two columns that hold something.
+void eliminateEmptyColumns(std::string& text) {
+    size_t out = 0;
+    bool tabPending = false;
+    for (char c : text) {
+        if (c == '\t') {
+            tabPending = out > 0;
+            continue;
+        }
+        if (tabPending)
+            text[out++] = '\t';
+        tabPending = false;
+        text[out++] = c;
     }
-    const int64_t limit = negative ? -int64_t(std::numeric_limits<int32_t>::min())
-                                   : int64_t(std::numeric_limits<int32_t>::max());
-    int64_t value = 0;
-    for (; p != end; ++p) {
-        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
-        if (digit > 9)
-            break;
-        value = value * 10 + digit;
-        if (value > limit)
-            value = limit;
-    }
-    return static_cast<int32_t>(negative ? -value : value);
-}
-
-int32_t hexToInt32(std::string_view text) {
-    return parse(text, 16);
+    text.resize(out);
 }
 
 std::string upper(std::string_view text) {

@@ -75,7 +75,7 @@ std::string App::gmSpalte(const std::string& text, int32_t n) {
 
 std::string App::gmEliminateEmptyColumns(const std::string& text) {
     std::string out = text;
-    TextLine::eliminateEmptyColumns(out);
+    Text::eliminateEmptyColumns(out);
     return out;
 }
 

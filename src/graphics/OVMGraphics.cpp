@@ -11,10 +11,30 @@ namespace {
 // Rows are fetched in runs of about this many bytes: few stream calls, little memory.
 constexpr int64_t ChunkBytes = 64 * 1024;
 
-PicturePtr readOVM(App& a, BinaryStream& stream, const FolderItemPtr& file, int32_t gameVersion) {
+// A file with every pixel is read whole now into memory that the picture keeps, and its rows
+// are decoded from there when they are needed: nothing reads the file later. All the memory
+// that the picture will need is taken before the bytes are read.
+PicturePtr readPixelBytes(App& a, BinaryStream& stream, int32_t width, int32_t height) {
+    std::unique_ptr<OVMapRows> rows = OVMapRows::make(width, height, stream.littleEndian());
+    unsigned char* const into = rows ? rows->bytes() : nullptr;
+    PicturePtr picture =
+        rows ? Picture::fromRows(width, height, a.gInternalColorDepth, std::move(rows)) : nullptr;
+    if (!picture) {
+        host().messageBox("memory overflow when creating picture.");
+        return nullptr;
+    }
+    const int64_t n = 2 * int64_t{width} * height;
+    stream.setPosition(OVMHeaderSize);
+    // A file that shrank since its length was taken leaves white where its bytes were.
+    const int64_t got = stream.read(into, n);
+    std::fill(into + got, into + n, 0xff);
+    return picture;
+}
+
+PicturePtr readOVM(App& a, BinaryStream& stream, const std::string& name, int32_t gameVersion) {
     stream.setLittleEndian(gameVersion > GadgetVersionCC2);
     if (stream.eof()) {
-        host().messageBox("empty file: " + HostText::shown(file->name()));
+        host().messageBox("empty file: " + HostText::shown(name));
         return nullptr;
     }
     std::string mark = stream.read(4);
@@ -34,11 +54,8 @@ PicturePtr readOVM(App& a, BinaryStream& stream, const FolderItemPtr& file, int3
         host().messageBox("memory overflow when creating picture.");
         return nullptr;
     }
-    // A file with every pixel gives a picture whose rows are decoded when they are needed.
     if (OVMHeaderSize + 2 * int64_t{width} * height <= stream.length())
-        return Picture::deferred(
-            width, height, a.gInternalColorDepth,
-            std::make_unique<OVMapRows>(file, stream.littleEndian(), width, height));
+        return readPixelBytes(a, stream, width, height);
     // A file too short for its pixels still gives its picture, blank, after the reader has
     // said so: the size limit of the picture, not the file's length, bounds the memory.
     PicturePtr picture = GamePicture::create(width, height, a.gInternalColorDepth);
@@ -59,7 +76,7 @@ PicturePtr App::LoadOVMGraphics(const FolderItemPtr& file, int32_t gameVersion) 
     host().setBusyCursor(true);
     PicturePtr picture;
     if (auto stream = BinaryStream::open(*file)) {
-        picture = readOVM(*this, *stream, file, gameVersion);
+        picture = readOVM(*this, *stream, file->name(), gameVersion);
         stream->close();
     }
     host().setBusyCursor(false);

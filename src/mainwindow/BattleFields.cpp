@@ -27,7 +27,7 @@ void WindowRozuruRidiv::InitMapNumberEditField() {
             showDate(*this, side, nullptr);
         return;
     }
-    const BattleClass& battle = *myBattle;
+    BattleClass& battle = *myBattle;
     EditFieldMapNumber.setText(std::to_string(battle.CC2Map));
     // A battle without a map shows no size rather than the size of the battle shown before.
     StaticTextMapSize.setText(battle.AssociatedMap

@@ -31,7 +31,7 @@ void WindowRozuruRidiv::AddMenuHandlers() {
 }
 
 void WindowRozuruRidiv::Event_EnableMenuItems() {
-    const BattleClass* b = myBattle.get();
+    BattleClass* b = myBattle.get();
     const bool meshes = b && b->BattleDeploy[SideBlue] && b->BattleDeploy[SideRed];
     const bool blueSlot = b && b->BattleTeams[SideBlue][0];
     const bool redSlot = b && b->BattleTeams[SideRed][0];

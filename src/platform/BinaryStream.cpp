@@ -195,21 +195,42 @@ std::string BinaryStream::read(int64_t n) {
 // Bytes read once (pixel rows, picture blocks) go straight from the file into the result, and
 // only those asked for: a row here and there of a large picture reads no window around it.
 std::string BinaryStream::readDirect(int64_t n) {
-    Impl& s = *impl_;
     std::string out;
-    const int64_t pos = position();
-    if (s.closed)
+    if (impl_->closed)
         return out;
     out.resize(static_cast<size_t>(n));
-    const int64_t got = std::max<int64_t>(0, readAt(pos, out.data(), n));
-    if (got < n) {
-        out.resize(static_cast<size_t>(got));
+    out.resize(static_cast<size_t>(readDirectInto(out.data(), n)));
+    return out;
+}
+
+int64_t BinaryStream::readDirectInto(char* to, int64_t n) {
+    Impl& s = *impl_;
+    const int64_t pos = position();
+    if (s.closed)
+        return 0;
+    const int64_t got = std::max<int64_t>(0, readAt(pos, to, n));
+    if (got < n)
         s.length = pos + got; // the file shrank or failed: treat what we have as its end
-    }
     s.buffer.clear();
     s.bufferStart = pos + got;
     s.bufferPos = 0;
-    return out;
+    return got;
+}
+
+// What the window holds is taken from it, the rest straight from the file.
+int64_t BinaryStream::read(unsigned char* to, int64_t n) {
+    Impl& s = *impl_;
+    if (n <= 0 || s.reader < 0)
+        return 0;
+    n = std::min(n, std::max<int64_t>(0, length() - position()));
+    const int64_t held =
+        std::clamp<int64_t>(static_cast<int64_t>(s.buffer.size()) - s.bufferPos, 0, n);
+    if (held > 0)
+        std::memcpy(to, s.buffer.data() + s.bufferPos, static_cast<size_t>(held));
+    s.bufferPos += held;
+    if (held == n)
+        return n;
+    return held + readDirectInto(reinterpret_cast<char*>(to) + held, n - held);
 }
 
 // Up to n bytes from the file at pos, fewer at its end; -1 when reading fails.

@@ -33,6 +33,8 @@ class BinaryStream {
 
     // Reads up to n bytes; fewer at the end of the stream, none for n <= 0.
     std::string read(int64_t n);
+    // The same into memory of the caller's; gives how many bytes were read.
+    int64_t read(unsigned char* to, int64_t n);
     uint8_t readByte();
     uint16_t readUInt16();
     int16_t readInt16();
@@ -67,6 +69,7 @@ class BinaryStream {
     static std::unique_ptr<BinaryStream> openHost(const std::string& hostPath);
     bool fill();
     std::string readDirect(int64_t n);
+    int64_t readDirectInto(char* to, int64_t n);
     int64_t readAt(int64_t pos, char* to, int64_t n);
     std::unique_ptr<Impl> impl_;
     bool littleEndian_ = false;

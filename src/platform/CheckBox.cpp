@@ -1,5 +1,6 @@
 #include "platform/CheckBox.h"
 #include "platform/ControlImpl.h"
+#include "platform/CutCaption.h"
 #include <QCheckBox>
 
 namespace {
@@ -13,7 +14,7 @@ QString literal(const std::string& s) {
 } // namespace
 
 CheckBox::CheckBox(Window& window, int32_t index) : Control(window, index) {
-    auto* b = new QCheckBox;
+    auto* b = new CutCaption<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents>;
     QObject::connect(b, &QCheckBox::toggled, [this] {
         if (Action)
             Action();

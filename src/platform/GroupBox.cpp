@@ -1,15 +1,39 @@
 #include "platform/GroupBox.h"
 #include "platform/ControlImpl.h"
 #include <QGroupBox>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 namespace {
+
+// A caption that would run past the box's right edge, where Qt would cut it through a letter,
+// ends with "…" at the last whole letter that fits. The caption itself stays whole: only the
+// drawing is cut.
+class CutGroupBox : public QGroupBox {
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        const QRect caption =
+            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        const int over = caption.right() - rect().right();
+        if (over > 0) {
+            const int width = option.fontMetrics.size(Qt::TextShowMnemonic, option.text).width();
+            option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, width - over,
+                                                        Qt::TextShowMnemonic);
+        }
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+};
+
 QGroupBox* group(const Control& c) {
     return widgetOf<QGroupBox>(c);
 }
 } // namespace
 
 GroupBox::GroupBox(Window& window, int32_t index) : Control(window, index) {
-    impl().widget = new QGroupBox;
+    impl().widget = new CutGroupBox;
     attach();
 }
 

@@ -98,6 +98,14 @@ void KeptStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
 void KeptStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const {
     const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    if (element == CE_HeaderLabel && header) {
+        // A heading too wide for its column ends with "…", as the cells below it do, rather than
+        // being cut through a letter at the column's edge.
+        QStyleOptionHeader cut = *header;
+        cut.text = cut.fontMetrics.elidedText(cut.text, Qt::ElideRight, cut.rect.width());
+        QProxyStyle::drawControl(element, &cut, painter, widget);
+        return;
+    }
     if (element != CE_HeaderSection || !header) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;

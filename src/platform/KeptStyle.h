@@ -11,7 +11,8 @@ class QWidget;
 // The application's style, keeping what it drew of a scroll bar or a heading section and
 // handing that picture out again while nothing it was drawn from has changed. The style draws
 // these with shaded fills and translucent lines as tall or as wide as the list, which the
-// painter hands to other threads piece by piece; a kept picture is copied in one go.
+// painter hands to other threads piece by piece; a kept picture is copied in one go. A heading's
+// text too wide for its column is cut with "…".
 class KeptStyle : public QProxyStyle {
   public:
     KeptStyle();

@@ -2,6 +2,7 @@
 #include "platform/Graphics.h"
 #include "platform/PictureImpl.h"
 #include <algorithm>
+#include <new>
 
 Picture::Picture(int32_t width, int32_t height, int32_t depth)
     : impl_(std::make_unique<Impl>()), depth_(depth) {
@@ -10,35 +11,44 @@ Picture::Picture(int32_t width, int32_t height, int32_t depth)
     graphics_ = std::make_unique<Graphics>(*this);
 }
 
-Picture::Picture(Unfilled, int32_t width, int32_t height, int32_t depth)
-    : impl_(std::make_unique<Impl>()), depth_(depth), deferredWidth_(width),
-      deferredHeight_(height) {
+Picture::Picture(Unfilled, int32_t depth) : impl_(std::make_unique<Impl>()), depth_(depth) {
     graphics_ = std::make_unique<Graphics>(*this);
 }
 
 Picture::~Picture() = default;
 
-PicturePtr Picture::deferred(int32_t width, int32_t height, int32_t depth,
+PicturePtr Picture::fromRows(int32_t width, int32_t height, int32_t depth,
                              std::unique_ptr<PictureRows> rows) {
-    PicturePtr pic(new Picture(Unfilled{}, std::max(1, width), std::max(1, height), depth));
+    if (width < 1 || height < 1)
+        return nullptr;
+    // The pixels' memory is ours rather than the image's, so that it is refused as any other
+    // memory is; it is not filled, since the rows write every pixel of it.
+    const size_t bytesPerLine = size_t{4} * static_cast<size_t>(width);
+    std::unique_ptr<uchar[]> bits(new (std::nothrow)
+                                      uchar[bytesPerLine * static_cast<size_t>(height)]);
+    std::unique_ptr<uint32_t[]> line(new (std::nothrow) uint32_t[static_cast<size_t>(width)]);
+    if (!bits || !line)
+        return nullptr;
+    QImage image(
+        bits.get(), width, height, static_cast<qsizetype>(bytesPerLine), QImage::Format_ARGB32,
+        [](void* memory) { delete[] static_cast<uchar*>(memory); }, bits.get());
+    if (image.isNull())
+        return nullptr;
+    bits.release();
+    PicturePtr pic(new Picture(Unfilled{}, depth));
+    pic->impl_->image = std::move(image);
     pic->rows_ = std::move(rows);
+    pic->line_ = std::move(line);
     return pic;
 }
 
-// The rows write their pixels straight into a new image, so it is not filled first: only the
-// rows they leave are made white.
 void Picture::makePixels() const {
     if (!rows_)
         return;
     const std::unique_ptr<PictureRows> rows = std::move(rows_);
     QImage& image = impl_->image;
-    image = QImage(deferredWidth_, deferredHeight_, QImage::Format_ARGB32);
-    if (image.isNull())
-        return;
-    auto& self = const_cast<Picture&>(*this);
-    const int32_t written = std::clamp(rows->fill(self), 0, deferredHeight_);
-    for (int32_t y = written; y < deferredHeight_; ++y)
-        std::fill_n(reinterpret_cast<uint32_t*>(image.scanLine(y)), deferredWidth_, 0xffffffffu);
+    for (int32_t y = 0; y < image.height(); ++y)
+        rows->decode(y, reinterpret_cast<uint32_t*>(image.scanLine(y)));
 }
 
 Picture::Impl& Picture::impl() {
@@ -57,16 +67,16 @@ PicturePtr Picture::open(const FolderItem& file) {
     QImage loaded;
     if (!loaded.load(QString::fromStdString(file.hostPath())) || loaded.isNull())
         return nullptr;
-    PicturePtr pic(new Picture(Unfilled{}, loaded.width(), loaded.height(), 32));
+    PicturePtr pic(new Picture(Unfilled{}, 32));
     pic->impl_->image = loaded.convertToFormat(QImage::Format_ARGB32);
     return pic;
 }
 
 int32_t Picture::width() const {
-    return rows_ ? deferredWidth_ : impl_->image.width();
+    return impl_->image.width();
 }
 int32_t Picture::height() const {
-    return rows_ ? deferredHeight_ : impl_->image.height();
+    return impl_->image.height();
 }
 
 Graphics& Picture::graphics() {
@@ -94,12 +104,19 @@ const uint32_t* Picture::constScanLine(int32_t y) const {
 }
 
 void Picture::readRows(std::span<const int32_t> ys, const PictureRowReader& reader) const {
-    if (rows_) {
-        rows_->read(ys, reader);
+    if (!rows_) {
+        for (int32_t y : ys)
+            reader(y, constScanLine(y));
         return;
     }
-    for (int32_t y : ys)
-        reader(y, constScanLine(y));
+    // A row taken again (an enlarging scale repeats rows) is made once.
+    int32_t made = -1;
+    for (int32_t y : ys) {
+        if (y != made)
+            rows_->decode(y, line_.get());
+        made = y;
+        reader(y, line_.get());
+    }
 }
 
 bool Picture::savePng(const std::string& hostPath) const {

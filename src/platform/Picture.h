@@ -13,18 +13,14 @@ using PicturePtr = std::shared_ptr<Picture>;
 // One row of a picture's pixels handed to a reader: its row number and its width() pixels.
 using PictureRowReader = std::function<void(int32_t y, const uint32_t* line)>;
 
-// The pixels of a picture that makes them only when they are first needed, e.g. decoded from
-// the file they come from: a large picture of which only a few rows are ever read then costs
-// no memory for the rest.
+// The pixels of a picture, made from what they hold in memory, e.g. the bytes of the file they
+// were read from: a large picture of which only a few rows are ever read then spends no time
+// on the rest. Making a row cannot fail.
 class PictureRows {
   public:
     virtual ~PictureRows() = default;
-    // Writes the rows of the picture (of the size it was made with) from the top down and
-    // returns how many it wrote; the rows below them are left white.
-    virtual int32_t fill(Picture& picture) = 0;
-    // Hands the rows ys to the reader, as fill() would have made them: once per entry, in
-    // order (entries ascend, a row may repeat; each is within the picture).
-    virtual void read(std::span<const int32_t> ys, const PictureRowReader& reader) = 0;
+    // Writes row y of the picture (of the size it was made with) into line.
+    virtual void decode(int32_t y, uint32_t* line) const = 0;
 };
 
 // An off-screen picture of 32-bit pixels (0xAARRGGBB).
@@ -37,9 +33,9 @@ class Picture {
 
     // No picture for a missing item or a file that is no picture.
     static PicturePtr open(const FolderItem& file);
-    // A picture whose pixels the rows make on the first access to them; its size is known at
-    // once.
-    static PicturePtr deferred(int32_t width, int32_t height, int32_t depth,
+    // A picture whose pixels the rows make on the first access to them. All the memory that
+    // its use will need is taken here: none when it cannot be had, or for a size below 1.
+    static PicturePtr fromRows(int32_t width, int32_t height, int32_t depth,
                                std::unique_ptr<PictureRows> rows);
 
     int32_t width() const;
@@ -58,9 +54,8 @@ class Picture {
     // Whole-row access for loops over the picture: width() pixels of 0xAARRGGBB.
     uint32_t* scanLine(int32_t y);
     const uint32_t* constScanLine(int32_t y) const;
-    // Hands the rows ys to the reader once per entry, in order (entries ascend, a row may
-    // repeat; each is within the picture). A picture whose pixels are not made yet makes only
-    // these rows, and only for the call.
+    // Hands the rows ys to the reader once per entry, in order (each is within the picture).
+    // A picture whose pixels are not made yet makes only these rows, and only for the call.
     void readRows(std::span<const int32_t> ys, const PictureRowReader& reader) const;
 
     // Writes the picture as PNG to a host path (screenshots, generated resources).
@@ -72,15 +67,14 @@ class Picture {
 
   private:
     struct Unfilled {};
-    Picture(Unfilled, int32_t width, int32_t height, int32_t depth);
+    Picture(Unfilled, int32_t depth);
     void makePixels() const;
 
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<Graphics> graphics_;
     int32_t depth_;
     int32_t transparent_ = 0;
-    // Set while the pixels are still to be made.
+    // Set while the pixels are still to be made, with the line that single rows are made in.
     mutable std::unique_ptr<PictureRows> rows_;
-    int32_t deferredWidth_ = 0;
-    int32_t deferredHeight_ = 0;
+    std::unique_ptr<uint32_t[]> line_;
 };

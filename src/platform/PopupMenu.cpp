@@ -2,15 +2,40 @@
 #include "platform/ControlImpl.h"
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStylePainter>
 
 namespace {
+
+// A chosen row too wide for the field, where Qt would cut it through a letter, ends with "…" at
+// the last whole letter that fits. The rows themselves stay whole: the open list shows them so,
+// and code reads them back so.
+class CutComboBox : public QComboBox {
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        // The style draws the text a pixel in from either side of the field.
+        const int room =
+            style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+                .width() -
+            2;
+        option.currentText =
+            option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, room);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
 QComboBox* combo(const Control& c) {
     return widgetOf<QComboBox>(c);
 }
 } // namespace
 
 PopupMenu::PopupMenu(Window& window, int32_t index) : Control(window, index) {
-    auto* c = new QComboBox;
+    auto* c = new CutComboBox;
     QObject::connect(c, &QComboBox::currentIndexChanged, [this] {
         if (Change)
             Change();

@@ -1,5 +1,6 @@
 #include "platform/PushButton.h"
 #include "platform/ControlImpl.h"
+#include "platform/CutCaption.h"
 #include "platform/WindowImpl.h"
 #include <QPushButton>
 
@@ -10,7 +11,7 @@ QPushButton* button(const Control& c) {
 } // namespace
 
 PushButton::PushButton(Window& window, int32_t index) : Control(window, index) {
-    auto* b = new QPushButton;
+    auto* b = new CutCaption<QPushButton, QStyle::CE_PushButton, QStyle::SE_PushButtonContents>;
     b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, [this] { push(); });
     impl().widget = b;

@@ -1,5 +1,6 @@
 #include "platform/RadioButton.h"
 #include "platform/ControlImpl.h"
+#include "platform/CutCaption.h"
 #include <QRadioButton>
 #include <algorithm>
 #include <vector>
@@ -15,7 +16,7 @@ std::vector<RadioButton*>& allButtons() {
 } // namespace
 
 RadioButton::RadioButton(Window& window, int32_t index) : Control(window, index) {
-    auto* b = new QRadioButton;
+    auto* b = new CutCaption<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents>;
     // Groups follow our parents, not Qt's: every control is a child of the content widget.
     b->setAutoExclusive(false);
     // Without Qt's exclusivity a click toggles: a click on the selected button keeps it selected.

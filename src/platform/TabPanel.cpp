@@ -16,6 +16,9 @@ class TabPanelWidget : public QWidget {
         tabs->setExpanding(false);
         // The layouts place many tabs in narrow panels: compact tabs, all of them in view.
         tabs->setUsesScrollButtons(false);
+        // Captions too wide for the panel shrink to the room there is and end with "…", rather
+        // than run past the panel's edge and be cut through a letter.
+        tabs->setElideMode(Qt::ElideRight);
         tabs->setStyleSheet(
             "QTabBar::tab { padding: 3px 6px; border: 1px solid #a0a0a0; border-bottom: none;"
             " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #e0e0e0; }"

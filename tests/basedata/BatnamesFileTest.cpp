@@ -1,25 +1,6 @@
 #include "BaseDataTest.h"
 #include "basedata/BaseDataConstants.h"
-#include <cstdlib>
-#include <new>
-
-// Allocations of exactly a battle record's size with its shared-pointer header (a table pointer
-// and two counts) are counted, and the chosen one is refused. The record is small, its tables
-// being made on first use, and the path lookup before the list may allocate blocks of the same
-// size; the list's records are the last allocations of that size while it is read.
-namespace {
-size_t watchedSize = 0;
-int watchedSeen = 0;
-int refuseAt = -1;
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (watchedSize > 0 && size == watchedSize && watchedSeen++ == refuseAt)
-        throw std::bad_alloc();
-    if (void* p = std::malloc(size > 0 ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
+#include "support/RefusedAllocation.h"
 
 namespace {
 
@@ -35,7 +16,7 @@ TEST_F(BatnamesFile, TheFullSizeListIsChainedInFileOrder) {
     ASSERT_EQ(list.size(), expected.size());
     for (size_t i = 0; i < list.size(); ++i) {
         SCOPED_TRACE(i);
-        const BattleClass& b = *list[i];
+        BattleClass& b = *list[i];
         EXPECT_EQ(b.Name, expected[i].name);
         EXPECT_EQ(b.CC2Sector, expected[i].sector);
         EXPECT_EQ(b.CC2Operation, expected[i].operation);
@@ -191,23 +172,27 @@ TEST_F(BatnamesFile, AReadReplacesTheList) {
     EXPECT_EQ(first->successor->Name, "B") << "entries held elsewhere stay whole";
 }
 
+// Allocations of exactly a battle record's size with its shared-pointer header (a table pointer
+// and two counts) are counted, and the chosen one is refused. The record is small, its tables
+// being made on first use, and the path lookup before the list may allocate blocks of the same
+// size; the list's records are the last allocations of that size while it is read.
 TEST_F(BatnamesFile, ARecordThatCannotBeMadeIsReported) {
     struct Case {
         int refusedEntry;
         std::vector<std::string> names;
     };
     writeBase("Batnames", file({"0", "3"}, {record("A"), record("B"), record("C")}));
-    watchedSize = sizeof(BattleClass) + 2 * sizeof(void*);
-    watchedSeen = 0;
+    const size_t recordSize = sizeof(BattleClass) + 2 * sizeof(void*);
+    RefusedAllocation::watch(recordSize);
     a().LoadCC2FileBatnames();
-    const int firstRecord = watchedSeen - 3;
+    const int firstRecord = RefusedAllocation::seen() - 3;
+    RefusedAllocation::stop();
     ASSERT_GE(firstRecord, 0);
     for (const Case& c : {Case{0, {}}, Case{1, {"A", "B"}}, Case{2, {"A", "B"}}}) {
         SCOPED_TRACE(c.refusedEntry);
-        watchedSeen = 0;
-        refuseAt = firstRecord + c.refusedEntry;
+        RefusedAllocation::refuse(recordSize, firstRecord + c.refusedEntry);
         a().LoadCC2FileBatnames();
-        refuseAt = -1;
+        RefusedAllocation::stop();
         std::vector<std::string> names;
         for (const BattlePtr& b : battleList())
             names.push_back(b->Name);
@@ -215,7 +200,6 @@ TEST_F(BatnamesFile, ARecordThatCannotBeMadeIsReported) {
         EXPECT_EQ(messages(),
                   std::vector<std::string>{"out of memory when reading file 'Batnames'."});
     }
-    watchedSize = 0;
 }
 
 TEST_F(BatnamesFile, DamagedFilesGiveASoundList) {

@@ -86,7 +86,7 @@ TEST_F(BattleLoadCommandsTest, ListedBattleComesFromItsSingleOrOperationFolder) 
         BattlePtr held = holdMarkedBattle();
         window().LoadCC2Battle(7, c.single);
 
-        const BattleClass& b = *window().myBattle;
+        BattleClass& b = *window().myBattle;
         EXPECT_EQ(window().myBattle, held);
         EXPECT_EQ(b.Name, entry.name);
         EXPECT_EQ(b.Description, "Battle on Map231");
@@ -139,7 +139,7 @@ TEST_F(BattleLoadCommandsTest, ListedBattleWithMissingFilesSaysWhich) {
 
         EXPECT_EQ(messages(), c.messages);
         EXPECT_EQ(window().myBattle, held);
-        const BattleClass& b = *held;
+        BattleClass& b = *held;
         EXPECT_EQ(b.Name, c.loaded ? BaseDataWriters::fullSizeBattles()[0].name : "Before");
         EXPECT_EQ(b.CC2Map, c.loaded ? 231 : 412);
         EXPECT_EQ(b.BattleTeams[0][0]->TeamClassID, c.blueTeam);
@@ -197,7 +197,7 @@ TEST_F(BattleLoadCommandsTest, BattleFolderIsNamedAfterItsMap) {
     EXPECT_EQ(r.prompt, "Select a folder for loading the CC2-Scenario/AlOOB/AxOOB files");
     EXPECT_EQ(r.initialFolder->hostPath(), game().battlesHost());
 
-    const BattleClass& b = *window().myBattle;
+    BattleClass& b = *window().myBattle;
     EXPECT_EQ(b.Name, "Battle231");
     EXPECT_EQ(b.Description, "Battle on Map231");
     EXPECT_EQ(b.CC2Index, 1);

@@ -63,9 +63,10 @@ TEST(BattleRecord, BattleNumberAndUninitialisedRecords) {
     EXPECT_FALSE(b.BattleDeploy[0]);
 }
 
-// A battle whose tables nobody has looked at yet holds Init's records all the same, and a copy
-// of it shares them with it as a copied battle shares its records.
-TEST(BattleRecord, TablesLookedAtLateHoldInitsRecordsAndCopiesShareThem) {
+// A battle whose tables nobody has looked at yet holds Init's records all the same, copied or
+// not; a copy shares the records made before it, as a copied battle shares its records, and
+// makes for itself those still to be made.
+TEST(BattleRecord, TablesLookedAtLateHoldInitsRecordsAndCopiesShareThoseMade) {
     struct Case {
         const char* name;
         std::function<void(BattleClass&, BattleClass&)> copy; // into the second from the first
@@ -81,24 +82,31 @@ TEST(BattleRecord, TablesLookedAtLateHoldInitsRecordsAndCopiesShareThem) {
         {"copy assigned over a battle without records",
          [](BattleClass& from, BattleClass& to) { to = from; }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        BattleClass original;
-        original.Init();
-        BattleClass copy;
-        c.copy(original, copy);
-        for (const BattleClass* b : {&copy, &original}) {
-            EXPECT_EQ(b->BattleTeams[2][50]->TeamClassID, -1);
-            EXPECT_EQ(b->BattleTeams[0][0]->Skill, 4);
-            EXPECT_EQ(b->BattleDeploy[1]->Mesh(3, 3), 0);
-            EXPECT_EQ(b->VictoryLocation[10]->Name, "None");
-            EXPECT_EQ(b->ReinforcementDates[1]->Hour, 10);
+    for (const Case& c : cases)
+        for (const bool lookedAtFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (lookedAtFirst ? ", tables looked at first" : ""));
+            BattleClass original;
+            original.Init();
+            if (lookedAtFirst) {
+                original.BattleTeams[0][0]->Skill = 4;
+                original.BattleDeploy[0]->SetMesh(0, 0, 0);
+                original.VictoryLocation[0]->Value = 0;
+                original.ReinforcementDates[0]->Hour = 10;
+            }
+            BattleClass copy;
+            c.copy(original, copy);
+            for (BattleClass* b : {&copy, &original}) {
+                EXPECT_EQ(b->BattleTeams[2][50]->TeamClassID, -1);
+                EXPECT_EQ(b->BattleTeams[0][0]->Skill, 4);
+                EXPECT_EQ(b->BattleDeploy[1]->Mesh(3, 3), 0);
+                EXPECT_EQ(b->VictoryLocation[10]->Name, "None");
+                EXPECT_EQ(b->ReinforcementDates[1]->Hour, 10);
+            }
+            EXPECT_EQ(copy.BattleTeams[1][3] == original.BattleTeams[1][3], lookedAtFirst);
+            EXPECT_EQ(copy.BattleDeploy[0] == original.BattleDeploy[0], lookedAtFirst);
+            EXPECT_EQ(copy.VictoryLocation[4] == original.VictoryLocation[4], lookedAtFirst);
+            EXPECT_EQ(copy.ReinforcementDates[2] == original.ReinforcementDates[2], lookedAtFirst);
         }
-        EXPECT_EQ(copy.BattleTeams[1][3], original.BattleTeams[1][3]);
-        EXPECT_EQ(copy.BattleDeploy[0], original.BattleDeploy[0]);
-        EXPECT_EQ(copy.VictoryLocation[4], original.VictoryLocation[4]);
-        EXPECT_EQ(copy.ReinforcementDates[2], original.ReinforcementDates[2]);
-    }
     // A battle never given records holds none, and copying it over another empties that one.
     BattleClass none;
     EXPECT_EQ(none.BattleTeams[0][0], nullptr);
@@ -111,6 +119,39 @@ TEST(BattleRecord, TablesLookedAtLateHoldInitsRecordsAndCopiesShareThem) {
     EXPECT_EQ(emptied.ReinforcementDates[0], nullptr);
     emptied.Init();
     EXPECT_NE(emptied.BattleTeams[1][1], nullptr);
+}
+
+int recordsMade = 0;
+
+// Records still to be made are made once, by the table that is looked at, never by copying it:
+// a battle-list entry copied or not costs nothing until someone looks at its tables.
+TEST(BattleRecord, RecordsAreMadeWhenTheirOwnTableIsLookedAt) {
+    using Table = std::array<std::shared_ptr<int>, 3>;
+    const RecordTable<Table>::Maker maker = [](Table& table) {
+        ++recordsMade;
+        for (std::shared_ptr<int>& entry : table)
+            entry = std::make_shared<int>(recordsMade);
+    };
+    // The number a record was made with, or 0 for none.
+    auto made = [](const std::shared_ptr<int>& entry) { return entry ? *entry : 0; };
+    recordsMade = 0;
+    RecordTable<Table> original;
+    original.renew(maker);
+    RecordTable<Table> copy(original);
+    RecordTable<Table> assigned;
+    assigned = original;
+    EXPECT_EQ(recordsMade, 0) << "renewing and copying a table not yet made";
+    EXPECT_EQ(made(copy[0]), 1);
+    EXPECT_EQ(made(copy[2]), 1);
+    EXPECT_EQ(made(original[1]), 2);
+    EXPECT_EQ(made(assigned[2]), 3);
+    EXPECT_EQ(recordsMade, 3) << "each table made its own once";
+    RecordTable<Table> later(original);
+    EXPECT_EQ(later[1], original[1]) << "a copy of a made table shares its records";
+    original.renew(maker);
+    EXPECT_EQ(recordsMade, 4) << "a made table is renewed at once";
+    EXPECT_EQ(made(original[0]), 4);
+    EXPECT_EQ(made(later[0]), 2);
 }
 
 // The mesh holds only the corner that has values; whatever order the cells are written in, it

@@ -27,9 +27,7 @@ class ScenarioFileTest : public BattleTest {
         GameInstallation::makeFolder(game().root() + "/" + name);
         return itemAt(game().root() + "/" + name);
     }
-    std::vector<std::string> writtenLines(const BattleClass& b) {
-        return CC2ScenarioFile::Lines(b);
-    }
+    std::vector<std::string> writtenLines(BattleClass& b) { return CC2ScenarioFile::Lines(b); }
 };
 
 TEST_F(ScenarioFileTest, ReaderTables) {

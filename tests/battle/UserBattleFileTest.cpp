@@ -99,13 +99,13 @@ TEST_F(UserBattleFileTest, ReaderCopesWithShortAndDisorderedFiles) {
     struct Case {
         const char* name;
         std::string bytes;
-        std::function<void(const BattleClass&)> check;
+        std::function<void(BattleClass&)> check;
         Messages messages;
     };
     const std::vector<Case> cases = {
         {"short team line",
          "d\r41\r100\r1\t2\t3\r",
-         [](const BattleClass& b) {
+         [](BattleClass& b) {
              EXPECT_EQ(b.BattleTeams[0][2]->TeamClassID, 3);
              EXPECT_EQ(b.BattleTeams[0][3]->TeamClassID, 0);
              EXPECT_EQ(b.BattleTeams[0][14]->TeamClassID, 0);
@@ -114,7 +114,7 @@ TEST_F(UserBattleFileTest, ReaderCopesWithShortAndDisorderedFiles) {
          {}},
         {"rows out of range, out of order and short",
          "d\r41\r100\r\r\r&\r5\t2\t2\r\r20\t1\r-3\t1\r0\t3\r#\rA\t1\t2\t10\r",
-         [](const BattleClass& b) {
+         [](BattleClass& b) {
              EXPECT_EQ(b.BattleDeploy[0]->Mesh(1, 5), 2);
              EXPECT_EQ(b.BattleDeploy[1]->Mesh(1, 5), 2);
              EXPECT_EQ(b.BattleDeploy[0]->Mesh(2, 5), 0);
@@ -126,18 +126,18 @@ TEST_F(UserBattleFileTest, ReaderCopesWithShortAndDisorderedFiles) {
           "deployment tile line index out of range: -3"}},
         {"map number below 100",
          "d\r41\r57\r",
-         [](const BattleClass& b) { EXPECT_EQ(b.CC2Map, 100); },
+         [](BattleClass& b) { EXPECT_EQ(b.CC2Map, 100); },
          {"invalid map number entry: 57"}},
         {"no table: nothing after the team lines is read",
          "d\r41\r100\r1\r2\rBridge\t1\t1\t40\r7\r",
-         [](const BattleClass& b) {
+         [](BattleClass& b) {
              EXPECT_EQ(b.VictoryLocation[0]->Name, "None");
              EXPECT_EQ(b.RequisitionPoints[0], 0);
          },
          {}},
         {"no closing #: the rest is read as rows",
          "d\r41\r100\r\r\r&\r1\t1\rBridge\t1\t1\t40\r",
-         [](const BattleClass& b) {
+         [](BattleClass& b) {
              EXPECT_EQ(b.BattleDeploy[0]->Mesh(0, 0), 1) << "Bridge is row 0";
              EXPECT_EQ(b.VictoryLocation[0]->Name, "None");
          },

@@ -1,17 +1,20 @@
 #include "fixtures/GameInstallation.h"
 #include "fixtures/GraphicsWriters.h"
 #include "graphics/OVMapPixels.h"
+#include "platform/Graphics.h"
 #include "support/AppTest.h"
+#include "support/RefusedAllocation.h"
 #include <filesystem>
+#include <functional>
 
 namespace {
 
 using OVMapPixels::mapColour;
 using OVMapPixels::pixelAt;
 
-// An overview map's pixels are decoded from its file only where they are needed: scaled, only
-// the rows the scaling takes. These tests hold what the pictures show to what the file holds
-// when they are made, whatever happened to the file after loading.
+// An overview map's pixels are decoded only where they are needed: scaled, only the rows the
+// scaling takes. These tests hold what the pictures show to what the file held when it was
+// loaded, whatever happened to the file afterwards.
 class OVMapRowsTest : public AppTest {
   protected:
     void SetUp() override {
@@ -28,14 +31,6 @@ class OVMapRowsTest : public AppTest {
     GameInstallation game_;
     std::string path_ = game_.graphicsMapsHost() + "/OVMap100";
 };
-
-int64_t pixelsNotWhite(const Picture& picture) {
-    int64_t count = 0;
-    for (int32_t y = 0; y < picture.height(); ++y)
-        for (int32_t x = 0; x < picture.width(); ++x)
-            count += picture.constScanLine(y)[x] != 0xffffffffu;
-    return count;
-}
 
 TEST_F(OVMapRowsTest, ScalingALoadedMapTakesTheRightSourcePixels) {
     struct Case {
@@ -57,39 +52,100 @@ TEST_F(OVMapRowsTest, ScalingALoadedMapTakesTheRightSourcePixels) {
     }
 }
 
-// A map file cut short or removed after loading has no pixels left to give: its picture, made
-// full size or scaled, is then white, as a file too short at loading gives it.
-TEST_F(OVMapRowsTest, AFileThatLostItsPixelsAfterLoadingGivesWhite) {
-    struct Case {
+constexpr int32_t Width = 300;
+constexpr int32_t Height = 200;
+
+// The map is read while it loads and never afterwards: a file changed, cut short or removed
+// after loading leaves its picture, read at its own size, drawn or scaled, as it was loaded,
+// and nothing is said.
+TEST_F(OVMapRowsTest, WhatHappensToTheFileAfterLoadingChangesNothing) {
+    struct Change {
         std::string name;
-        int64_t keptBytes; // -1: the file is removed
-        std::vector<std::string> messages;
+        std::function<void(const std::string&)> apply;
     };
-    const std::string tooFew = "ReadRGBsurface16: too few pixel datas in file";
-    const std::vector<Case> cases = {
-        {"half the rows", 16 + 2 * 300 * 100, {tooFew}},
-        {"header only", 16, {tooFew}},
-        {"removed", -1, {}},
+    const std::vector<Change> changes = {
+        {"other pixels",
+         [](const std::string& path) {
+             GameInstallation::writeFile(
+                 path, OVMapFile{Width, Height,
+                                 pixelsOf(Width, Height,
+                                          [](int x, int y) { return pixelAt(y, x) ^ 0x7fff; })}
+                           .bytes());
+         }},
+        {"cut to half its rows",
+         [](const std::string& path) {
+             std::filesystem::resize_file(path, 16 + 2 * Width * Height / 2);
+         }},
+        {"cut to its header",
+         [](const std::string& path) { std::filesystem::resize_file(path, 16); }},
+        {"removed", [](const std::string& path) { std::filesystem::remove(path); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (bool scaled : {false, true}) {
-            PicturePtr picture = load(300, 200);
-            ASSERT_NE(picture, nullptr);
-            if (c.keptBytes < 0)
-                std::filesystem::remove(path_);
-            else
-                std::filesystem::resize_file(path_, static_cast<uintmax_t>(c.keptBytes));
-            if (scaled) {
-                EXPECT_EQ(pixelsNotWhite(*a().CreateOVMfromPicture(picture, 150, 100)), 0);
-                EXPECT_EQ(messages(), std::vector<std::string>{});
-                continue;
-            }
-            EXPECT_EQ(picture->width(), 300);
-            EXPECT_EQ(picture->height(), 200);
-            EXPECT_EQ(pixelsNotWhite(*picture), 0);
-            EXPECT_EQ(messages(), c.messages);
+    // Each use makes a picture whose pixel x, y is the map's pixel x * scale, y * scale.
+    struct Use {
+        std::string name;
+        int32_t width, height;
+        int32_t scale; // pixels of the map per pixel made, each way
+        std::function<PicturePtr(App&, const PicturePtr&)> make;
+    };
+    const std::vector<Use> uses = {
+        {"read at its own size", Width, Height, 1, [](App&, const PicturePtr& map) { return map; }},
+        {"drawn", Width, Height, 1,
+         [](App&, const PicturePtr& map) {
+             auto target = std::make_shared<Picture>(Width, Height);
+             target->graphics().drawPicture(*map, 0, 0);
+             return target;
+         }},
+        {"scaled", Width / 2, Height / 2, 2,
+         [](App& a, const PicturePtr& map) {
+             return a.CreateOVMfromPicture(map, Width / 2, Height / 2);
+         }},
+    };
+    for (const Change& change : changes)
+        for (const Use& use : uses) {
+            SCOPED_TRACE(change.name + ", " + use.name);
+            PicturePtr map = load(Width, Height);
+            ASSERT_NE(map, nullptr);
+            change.apply(path_);
+            PicturePtr made = use.make(a(), map);
+            EXPECT_EQ(map->width(), Width);
+            EXPECT_EQ(map->height(), Height);
+            ASSERT_NE(made, nullptr);
+            ASSERT_EQ(made->width(), use.width);
+            ASSERT_EQ(made->height(), use.height);
+            int64_t otherPixels = 0;
+            for (int32_t y = 0; y < use.height; ++y)
+                for (int32_t x = 0; x < use.width; ++x)
+                    otherPixels += made->constScanLine(y)[x] !=
+                                   mapColour(pixelAt(x * use.scale, y * use.scale));
+            EXPECT_EQ(otherPixels, 0);
+            EXPECT_EQ(messages(), std::vector<std::string>{});
         }
+}
+
+// All the memory that a map's picture needs later is had while it loads, or the load says that
+// it cannot be had and gives no picture: the file's pixel bytes, the picture's pixels and the
+// line that single rows are decoded into (their sizes as the reader and the picture ask).
+TEST_F(OVMapRowsTest, MemoryThatCannotBeHadIsSaidAtLoad) {
+    // A size whose memory no other allocation of the load shares.
+    constexpr int32_t W = 123;
+    constexpr int32_t H = 45;
+    struct Case {
+        std::string what;
+        size_t bytes;
+    };
+    for (const Case& c : {Case{"pixel bytes", 2 * W * H}, Case{"picture's pixels", 4 * W * H},
+                          Case{"line", 4 * W}}) {
+        SCOPED_TRACE(c.what);
+        // A map of the same size held meanwhile: no memory kept from an earlier map can serve.
+        PicturePtr held = load(W, H);
+        ASSERT_NE(held, nullptr);
+        RefusedAllocation::refuse(c.bytes);
+        PicturePtr refused = a().LoadOVMGraphics(FolderItem::fromHostPath(path_), 2);
+        RefusedAllocation::stop();
+        EXPECT_EQ(refused, nullptr);
+        EXPECT_EQ(messages(), std::vector<std::string>{"memory overflow when creating picture."});
+        EXPECT_FALSE(scripted().busyCursor);
+        EXPECT_EQ(held->constScanLine(H - 1)[W - 1], mapColour(pixelAt(W - 1, H - 1)));
     }
 }
 

@@ -68,7 +68,7 @@ class FormRoundTripTest : public MainWindowTest {
     }
 
     // The battle's contents as its files would hold them.
-    static std::vector<std::string> filesOf(const BattleClass& b) {
+    static std::vector<std::string> filesOf(BattleClass& b) {
         std::vector<std::string> all = CC2UserBattleFile::Lines(b);
         for (const auto& lines :
              {CC2ScenarioFile::Lines(b), CC2OOBFile::Lines(b, 0), CC2OOBFile::Lines(b, 1)})

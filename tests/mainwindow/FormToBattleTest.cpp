@@ -10,7 +10,7 @@ namespace {
 class FormToBattleTest : public MainWindowTest {};
 
 using Pick = std::function<EditField&(WindowRozuruRidiv&)>;
-using Read = std::function<int32_t(const BattleClass&)>;
+using Read = std::function<int32_t(BattleClass&)>;
 
 struct FieldRule {
     const char* what;
@@ -28,13 +28,13 @@ TEST_F(FormToBattleTest, FieldsAreCopiedByTheirRules) {
     Pick month = [](WindowRozuruRidiv& w) -> EditField& { return w.EditFieldOOBmm[1]; };
     Pick day = [](WindowRozuruRidiv& w) -> EditField& { return w.EditFieldOOBdd[0]; };
     Pick hour = [](WindowRozuruRidiv& w) -> EditField& { return w.EditFieldOOBhh[1]; };
-    Read cc2Map = [](const BattleClass& b) { return b.CC2Map; };
-    Read blowTime = [](const BattleClass& b) { return b.BridgeBlowTime; };
-    Read points1 = [](const BattleClass& b) { return b.RequisitionPoints[1]; };
-    Read year0 = [](const BattleClass& b) { return b.ReinforcementDates[0]->Year; };
-    Read month1 = [](const BattleClass& b) { return b.ReinforcementDates[1]->Month; };
-    Read day0 = [](const BattleClass& b) { return b.ReinforcementDates[0]->Day; };
-    Read hour1 = [](const BattleClass& b) { return b.ReinforcementDates[1]->Hour; };
+    Read cc2Map = [](BattleClass& b) { return b.CC2Map; };
+    Read blowTime = [](BattleClass& b) { return b.BridgeBlowTime; };
+    Read points1 = [](BattleClass& b) { return b.RequisitionPoints[1]; };
+    Read year0 = [](BattleClass& b) { return b.ReinforcementDates[0]->Year; };
+    Read month1 = [](BattleClass& b) { return b.ReinforcementDates[1]->Month; };
+    Read day0 = [](BattleClass& b) { return b.ReinforcementDates[0]->Day; };
+    Read hour1 = [](BattleClass& b) { return b.ReinforcementDates[1]->Hour; };
     const FieldRule rules[] = {
         {"map number as typed", map, "50", cc2Map, 50},
         {"empty map number", map, "", cc2Map, 0},

@@ -66,7 +66,7 @@ class RoundTripTest : public AppTest {
     // What the edits below changed, as the battle must hold it after the round trip. The user
     // battle file keeps no positions, dates or Red mesh of its own.
     void expectEdits(bool fromUserBattleFile) {
-        const BattleClass& b = battle();
+        BattleClass& b = battle();
         EXPECT_EQ(b.CC2Map, 232);
         EXPECT_EQ(b.CC2Operation, 23);
         const VictoryLocationClass& mill = *b.VictoryLocation[2];

@@ -1,5 +1,8 @@
+#include "fixtures/GraphicsWriters.h"
 #include "mapedit/MapEditTest.h"
 #include "support/GuiDriver.h"
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -107,6 +110,50 @@ TEST_F(MapCanvasDrawingTest, OverviewPictureLiesUnderTheGridOnlyInItsOwnSize) {
     // The picture is the map: nothing of the grid lies below or right of it.
     EXPECT_NE(px(301, 100), GridColour);
     EXPECT_NE(px(100, 201), GridColour);
+}
+
+// The map is drawn as it was loaded whatever happens to its file afterwards: every paint of
+// either side's canvas (a tab switched, the window resized or shown again) shows the loaded
+// pixels in every cell, drawn at the picture's own size or scaled, and says nothing.
+TEST_F(MapCanvasDrawingTest, PaintsShowTheMapAsLoadedWhateverItsFileDoesLater) {
+    const std::string path = game_.graphicsMapsHost() + "/OVMap412";
+    struct Change {
+        std::string name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"other pixels",
+         [&] {
+             GameInstallation::writeFile(
+                 path,
+                 OVMapFile{300, 200, pixelsOf(300, 200, [](int32_t, int32_t) { return 0x7c00; })}
+                     .bytes());
+         }},
+        {"cut short",
+         [&] { std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2); }},
+        {"removed", [&] { std::filesystem::remove(path); }},
+    };
+    for (const Change& change : changes)
+        for (bool scaled : {false, true}) {
+            SCOPED_TRACE(change.name + (scaled ? ", scaled" : ", at its own size"));
+            writeOverviewMap(scaled ? 1000 : 300, scaled ? 800 : 200);
+            battleOn(20, 20);
+            w().myXDeploy = -1;
+            const int32_t s = w().mySquareSize;
+            change.apply();
+            for (size_t side : {0, 1}) {
+                w().CanvasOVM[side].refresh();
+                const PicturePtr shown = w().CanvasOVM[side].snapshot();
+                int64_t otherPixels = 0;
+                for (int32_t y = 1; y < w().myOVMHeight; ++y)
+                    for (int32_t x = 1; x < w().myOVMWidth; ++x)
+                        if (x % s != 0 && y % s != 0)
+                            otherPixels +=
+                                shown->pixel(w().myOVMLeft + x, w().myOVMTop + y) != MapGreen;
+                EXPECT_EQ(otherPixels, 0) << "side " << side;
+            }
+            EXPECT_EQ(messages(), std::vector<std::string>{});
+        }
 }
 
 TEST_F(MapCanvasDrawingTest, PointerOnALocationNamesItAndSelectsItsRow) {

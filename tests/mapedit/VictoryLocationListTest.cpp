@@ -21,7 +21,7 @@ class VictoryLocationListTest : public MainWindowTest {
 
 using Names = std::vector<std::string>;
 
-void expectSlot(const BattleClass& b, size_t slot, const VictoryLocationClass& vl) {
+void expectSlot(BattleClass& b, size_t slot, const VictoryLocationClass& vl) {
     const VictoryLocationClass& got = *b.VictoryLocation[slot];
     EXPECT_EQ(got.Name, vl.Name) << slot;
     EXPECT_EQ(got.xDeploy, vl.xDeploy) << slot;

@@ -50,7 +50,8 @@ TEST_F(BinaryStreamTest, ReadsAcrossItsBufferBoundary) {
 }
 
 // Long reads (pixel rows, picture blocks) go past the stream's window straight into their
-// result; small reads and bytes around them must still follow on from where they left off.
+// result; small reads and bytes around them must still follow on from where they left off. A
+// read into memory of the caller's takes what the window holds and the rest from the file.
 TEST_F(BinaryStreamTest, LongReadsFollowOnFromAndIntoSmallOnes) {
     std::string bytes;
     for (int i = 0; i < 200000; ++i)
@@ -60,16 +61,27 @@ TEST_F(BinaryStreamTest, LongReadsFollowOnFromAndIntoSmallOnes) {
     struct Step {
         int64_t at; // -1: where the last step ended
         int64_t n;
+        bool intoOwnMemory = false;
     };
-    for (const Step& step : {Step{3, 1}, Step{-1, 5000}, Step{-1, 2}, Step{150000, 8192},
-                             Step{-1, 70000}, Step{100, 4096}, Step{-1, 1}, Step{199000, 5000}}) {
-        SCOPED_TRACE(std::to_string(step.at) + " " + std::to_string(step.n));
+    for (const Step& step :
+         {Step{3, 1}, Step{-1, 5000}, Step{-1, 2}, Step{150000, 8192}, Step{-1, 70000},
+          Step{100, 4096}, Step{-1, 1}, Step{199000, 5000}, Step{10, 3}, Step{-1, 100000, true},
+          Step{-1, 3}, Step{-1, 20, true}, Step{500, 6000, true}, Step{199990, 50, true}}) {
+        SCOPED_TRACE(std::to_string(step.at) + " " + std::to_string(step.n) +
+                     (step.intoOwnMemory ? " into own memory" : ""));
         if (step.at >= 0)
             s->setPosition(step.at);
         const int64_t from = s->position();
         const int64_t expected = std::min<int64_t>(step.n, 200000 - from);
-        EXPECT_EQ(s->read(step.n),
-                  bytes.substr(static_cast<size_t>(from), static_cast<size_t>(expected)));
+        std::string got;
+        if (step.intoOwnMemory) {
+            std::string memory(static_cast<size_t>(step.n), '\0');
+            const int64_t n = s->read(reinterpret_cast<unsigned char*>(memory.data()), step.n);
+            got = memory.substr(0, static_cast<size_t>(n));
+        } else {
+            got = s->read(step.n);
+        }
+        EXPECT_EQ(got, bytes.substr(static_cast<size_t>(from), static_cast<size_t>(expected)));
         EXPECT_EQ(s->position(), from + expected);
         if (!s->eof()) {
             EXPECT_EQ(static_cast<char>(s->readByte()),

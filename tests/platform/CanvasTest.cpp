@@ -186,7 +186,8 @@ TEST_F(CanvasTest, PaintRunsOnlyWhenTheCanvasMustBeDrawnAnew) {
     };
     markPointerMoves(w.Area);
     w.show();
-    Gui::idle(50);
+    Gui::waitFor([&] { return paints > 0; });
+    Gui::handlePending();
     ASSERT_EQ(paints, 1) << "first show";
     struct Step {
         const char* name;
@@ -215,23 +216,26 @@ TEST_F(CanvasTest, PaintRunsOnlyWhenTheCanvasMustBeDrawnAnew) {
     for (const Step& step : steps) {
         int before = paints;
         step.act();
-        Gui::idle(30);
+        Gui::waitFor([&] { return paints - before >= step.morePaints; });
+        Gui::handlePending();
         EXPECT_EQ(paints - before, step.morePaints) << step.name;
     }
 }
 
 TEST_F(CanvasTest, DrawingFromAHandlerKeepsTheHelpTagAndShowsAtOnce) {
     TabbedCanvasWindow& w = TabbedCanvasWindow::instance();
+    bool painted = false;
     w.Area.Paint = [&](Graphics&) {
+        painted = true;
         w.Area.setHelpTag("");
         w.Area.graphics().setForeColor(rgb(0, 255, 0));
         w.Area.graphics().fillRect(0, 0, 60, 40);
     };
     markPointerMoves(w.Area);
     w.show();
-    Gui::idle(50);
+    ASSERT_TRUE(Gui::waitFor([&] { return painted; })) << "first show";
     Gui::mouseMove(w.Area, 5, 6, false);
-    Gui::idle(50);
+    Gui::handlePending();
     EXPECT_EQ(w.Area.helpTag(), "Bridge");
     PicturePtr shot = w.Area.snapshot();
     EXPECT_EQ(shot->pixel(6, 7), rgb(255, 0, 0));

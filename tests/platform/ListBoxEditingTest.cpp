@@ -150,7 +150,12 @@ TEST_F(ListBoxTest, ClickOnTheSelectedRowEditsUnlessADoubleClickFollows) {
                 selected = 0;
                 break;
             }
-            Gui::waitPastDoubleClick();
+            // The editing begins once the time for a double click has passed; where none is
+            // to begin, that time passes whole.
+            if (edited.first >= 0)
+                Gui::waitFor([&] { return Gui::editedCell(list()) == edited; });
+            else
+                Gui::waitPastDoubleClick();
             std::string label =
                 std::to_string(cellClickHandler) + " " + std::to_string(static_cast<int>(then));
             EXPECT_EQ(Gui::editedCell(list()), edited) << label;

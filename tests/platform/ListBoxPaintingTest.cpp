@@ -218,7 +218,7 @@ TEST_F(ListBoxTest, ScrollBarsAndHeadingLookAsTheStyleDrawsThemAfterEveryChange)
     };
     for (const Step& step : steps) {
         step.act();
-        Gui::idle(20);                         // the view lays out its rows and scroll bars anew
+        Gui::handlePending();                  // the view lays out its rows and scroll bars anew
         for (int pass = 0; pass < 2; ++pass) { // drawn anew, then from what was kept
             Gui::FramePictures f = Gui::framePictures(list());
             EXPECT_TRUE(samePixels(*f.listVertical, *f.styleVertical)) << step.name << pass;

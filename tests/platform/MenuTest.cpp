@@ -1,8 +1,15 @@
 #include "platform/Application.h"
 #include "platform/EditField.h"
+#include "platform/MenuBarView.h"
 #include "platform/MenuItem.h"
+#include "platform/WindowImpl.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
 #include <functional>
 #include <string>
 #include <vector>
@@ -253,6 +260,48 @@ TEST_F(MenuTest, AShortcutRunsTheEnablingPassBeforeItIsMatched) {
     open = true;
     Gui::shortcutCheck(w, 'W');
     EXPECT_TRUE(Gui::actionEnabled(w, closeItem)) << "Ctrl+W reaches the item enabled now";
+}
+
+void pressKey(QWidget* to, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(to, &press);
+}
+
+// A submenu taller than the screen, scrolled to its end by the keyboard and closed, opens again
+// from its parent at its top, whole and on the screen, time after time.
+TEST_F(MenuTest, AScrolledSubmenuOpensAgainAtItsTopOnTheScreen) {
+    MenuItem& battles = *bar->find("FileBattles");
+    for (int i = 1; i < 200; ++i)
+        battles.append(MenuItem::make("MenuBattle", "Battle " + std::to_string(i)));
+    auto& w = MenuWindow<1>::instance();
+    w.setMenuBar(bar);
+    MenuBarView& view = *w.impl().menuBarView;
+    QMenu* file = view.actionOf(*bar->find("FileMenu"))->menu();
+    QAction* holder = view.actionOf(battles);
+    QMenu* submenu = holder->menu();
+    QAction* first = view.actionOf(*battles.item(0));
+    QAction* last = view.actionOf(*battles.item(battles.count() - 1));
+    auto shows = [submenu](QAction* a) {
+        return submenu->rect().contains(submenu->actionGeometry(a));
+    };
+    file->popup(QPoint(0, 0));
+    const QRect screen = file->screen()->geometry();
+    for (int opened = 1; opened <= 3; ++opened) {
+        SCOPED_TRACE("opened " + std::to_string(opened) + " times");
+        file->setActiveAction(holder);
+        pressKey(file, Qt::Key_Right);
+        ASSERT_TRUE(submenu->isVisible());
+        EXPECT_TRUE(screen.contains(submenu->geometry()));
+        EXPECT_GE(submenu->height(), screen.height() * 9 / 10);
+        EXPECT_TRUE(shows(first));
+        pressKey(submenu, Qt::Key_End);
+        EXPECT_TRUE(shows(last));
+        EXPECT_FALSE(shows(first));
+        pressKey(submenu, Qt::Key_Escape);
+        ASSERT_FALSE(submenu->isVisible());
+        ASSERT_TRUE(file->isVisible());
+    }
+    file->close();
 }
 
 } // namespace

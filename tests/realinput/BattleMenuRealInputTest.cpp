@@ -11,13 +11,27 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
 constexpr int32_t Battles = 255;
+constexpr int32_t LastBattle = Battles - 1;
+
+// Battle i is of operation 100 + i, with index i % 10.
+int32_t operationOf(int32_t battle) {
+    return 100 + battle;
+}
+
+// The handler looks for the chosen battle's folder, which these tests do not make: the folder
+// named in the message tells which battle was chosen.
+std::string chosen(int32_t battle, bool singleBattle) {
+    return "Battle folder '" + std::string(singleBattle ? "1" : "") +
+           std::to_string(operationOf(battle)) + std::to_string(battle % 10) + "' not found.";
+}
 
 // A battle list as long as the menus hold, with names as long as the game's: laid out in columns,
-// its menu would be several screens wide. Each battle's folder name tells which one was chosen.
+// its menu would be several screens wide.
 class BattleMenuRealInputTest : public MainWindowTest {
   protected:
     GameInstallation game;
@@ -28,7 +42,7 @@ class BattleMenuRealInputTest : public MainWindowTest {
         for (int32_t i = 0; i < Battles; ++i) {
             BaseDataWriters::BatnamesEntry b;
             b.name = "Battle " + std::to_string(i) + " at the bridges over the river";
-            b.operation = 100 + i;
+            b.operation = operationOf(i);
             b.index = i % 10;
             list.push_back(b);
         }
@@ -37,37 +51,38 @@ class BattleMenuRealInputTest : public MainWindowTest {
         Application::setMenuBar(MenuBar1::instance());
         a().LoadCC2FileBatnames();
         a().InitBatnamesBattleMenu();
-        ASSERT_TRUE(MenuBatnamesBattle(Battles - 1));
+        ASSERT_TRUE(MenuBatnamesBattle(LastBattle));
         RealInput::showExposed(window());
     }
 
-    static std::string lastBattleChosen() {
-        return "Battle folder '1" + std::to_string(100 + Battles - 1) +
-               std::to_string((Battles - 1) % 10) + "' not found.";
-    }
+    QAction* actionOf(const MenuItem& item) { return window().impl().menuBarView->actionOf(item); }
 
-    QMenu* battleSubmenu() {
-        const MenuItem& submenu = *MenuBatnamesBattle(0)->parent();
-        return window().impl().menuBarView->actionOf(submenu)->menu();
-    }
-
-    // Opens the File menu by a click on its title and the battle submenu by pointing at it.
-    QMenu* openBattleSubmenu() {
-        const MenuItem& submenu = *MenuBatnamesBattle(0)->parent();
+    // Opens the File menu by a click on its title and the submenu by pointing at it; the
+    // submenu once its window is mapped and exposed.
+    QMenu* openSubmenu(const MenuItem& submenu) {
         if (!RealInput::openMenuHolding(window(), submenu))
             return nullptr;
         auto* file = static_cast<QMenu*>(QApplication::activePopupWidget());
-        QAction* title = window().impl().menuBarView->actionOf(submenu);
-        QPoint at = file->mapToGlobal(file->actionGeometry(title).center());
+        QPoint at = file->mapToGlobal(file->actionGeometry(actionOf(submenu)).center());
         RealInput::moveToScreen(at.x(), at.y());
-        QMenu* battles = battleSubmenu();
-        if (!RealInput::waitFor([battles] { return battles->isVisible(); }))
+        QMenu* menu = actionOf(submenu)->menu();
+        auto exposed = [menu] {
+            return menu->isVisible() && menu->windowHandle() && menu->windowHandle()->isExposed();
+        };
+        if (!RealInput::waitFor(exposed))
             return nullptr;
-        return battles;
+        return menu;
     }
+
+    QMenu* openBattleSubmenu() { return openSubmenu(*MenuBatnamesBattle(0)->parent()); }
 
     static bool onScreen(const QRect& r) {
         return QGuiApplication::primaryScreen()->geometry().contains(r);
+    }
+
+    // The item lies wholly within the part of the menu that shows.
+    static bool shows(QMenu* menu, QAction* item) {
+        return menu->rect().contains(menu->actionGeometry(item));
     }
 };
 
@@ -76,20 +91,19 @@ TEST_F(BattleMenuRealInputTest, TheLastBattleIsReachedByMouse) {
     QMenu* battles = openBattleSubmenu();
     ASSERT_TRUE(battles);
     EXPECT_TRUE(onScreen(battles->geometry()));
-    QAction* last = window().impl().menuBarView->actionOf(*MenuBatnamesBattle(Battles - 1));
-    auto shown = [&] { return battles->rect().contains(battles->actionGeometry(last)); };
+    QAction* last = actionOf(*MenuBatnamesBattle(LastBattle));
     QPoint inside = battles->mapToGlobal(battles->rect().center());
     RealInput::moveToScreen(inside.x(), inside.y());
-    for (int turns = 0; turns < Battles / 10 && !shown(); ++turns) {
+    for (int turns = 0; turns < Battles / 10 && !shows(battles, last); ++turns) {
         RealInput::wheel(20);
-        RealInput::settle(20);
+        RealInput::settle();
     }
-    ASSERT_TRUE(shown());
+    ASSERT_TRUE(shows(battles, last));
     QPoint at = battles->mapToGlobal(battles->actionGeometry(last).center());
     RealInput::moveToScreen(at.x(), at.y());
     RealInput::click();
     ASSERT_TRUE(RealInput::waitFor([&] { return !scripted().messages.empty(); }));
-    EXPECT_EQ(messages(), std::vector<std::string>{lastBattleChosen()});
+    EXPECT_EQ(messages(), std::vector<std::string>{chosen(LastBattle, true)});
 }
 
 // The arrow keys enter the menu and End goes to its last battle.
@@ -100,7 +114,110 @@ TEST_F(BattleMenuRealInputTest, TheLastBattleIsReachedByKeyboard) {
     RealInput::key("End");
     RealInput::key("Return");
     ASSERT_TRUE(RealInput::waitFor([&] { return !scripted().messages.empty(); }));
-    EXPECT_EQ(messages(), std::vector<std::string>{lastBattleChosen()});
+    EXPECT_EQ(messages(), std::vector<std::string>{chosen(LastBattle, true)});
 }
+
+// A submenu of battles and the kind of battle its handler loads.
+struct BattleSubmenu {
+    const char* name;
+    MenuItemPtr (*item)(int32_t index);
+    bool singleBattle;
+};
+
+enum class Input { Mouse, Keyboard };
+
+// Names for the cases in the test list.
+void PrintTo(const BattleSubmenu& s, std::ostream* os) {
+    *os << s.name;
+}
+
+void PrintTo(Input by, std::ostream* os) {
+    *os << (by == Input::Mouse ? "by mouse" : "by keyboard");
+}
+
+// A submenu left scrolled to its end when a battle was chosen opens again at its top, whole
+// and on the screen, and its first and last battles are chosen as before.
+class ReopenedBattleMenuRealInputTest
+    : public BattleMenuRealInputTest,
+      public ::testing::WithParamInterface<std::tuple<BattleSubmenu, Input>> {
+  protected:
+    const BattleSubmenu& submenu() const { return std::get<0>(GetParam()); }
+    QAction* battle(int32_t i) { return actionOf(*submenu().item(i)); }
+
+    // The submenu as it opens: mapped, on the screen, and from its first battle on as many as
+    // the screen's height holds (the menu is taller than the screen).
+    QMenu* openWhole() {
+        QMenu* menu = openSubmenu(*submenu().item(0)->parent());
+        if (!menu) {
+            ADD_FAILURE() << "the submenu's window is not shown";
+            return nullptr;
+        }
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QRect at = menu->geometry();
+        EXPECT_TRUE(screen.contains(at))
+            << "at " << at.x() << "," << at.y() << " size " << at.width() << " x " << at.height();
+        EXPECT_GE(at.height(), screen.height() * 9 / 10);
+        EXPECT_TRUE(shows(menu, battle(0)));
+        return menu;
+    }
+
+    void choose(QMenu* menu, int32_t i) {
+        if (std::get<1>(GetParam()) == Input::Mouse)
+            chooseByMouse(menu, battle(i));
+        else
+            chooseByKeyboard(menu, battle(i), i == LastBattle);
+    }
+
+    // The wheel scrolls the menu until the battle shows; a click chooses it.
+    void chooseByMouse(QMenu* menu, QAction* item) {
+        QPoint inside = menu->mapToGlobal(menu->rect().center());
+        RealInput::moveToScreen(inside.x(), inside.y());
+        for (int turns = 0; turns < Battles / 10 && !shows(menu, item); ++turns) {
+            RealInput::wheel(20);
+            RealInput::settle();
+        }
+        ASSERT_TRUE(shows(menu, item));
+        QPoint at = menu->mapToGlobal(menu->actionGeometry(item).center());
+        RealInput::moveToScreen(at.x(), at.y());
+        RealInput::click();
+    }
+
+    // Down enters the menu at its first battle, End goes to its last; Return chooses.
+    void chooseByKeyboard(QMenu* menu, QAction* item, bool last) {
+        RealInput::key("Down");
+        if (last)
+            RealInput::key("End");
+        ASSERT_TRUE(
+            RealInput::waitFor([&] { return menu->activeAction() == item && shows(menu, item); }));
+        RealInput::key("Return");
+    }
+
+    void expectChosen(int32_t i) {
+        ASSERT_TRUE(RealInput::waitFor([&] { return !scripted().messages.empty(); }));
+        EXPECT_EQ(messages(), std::vector<std::string>{chosen(i, submenu().singleBattle)});
+        ASSERT_TRUE(RealInput::waitFor([] { return !QApplication::activePopupWidget(); }));
+    }
+};
+
+TEST_P(ReopenedBattleMenuRealInputTest, OpensWholeAfterTheLastBattleWasChosen) {
+    int opened = 0;
+    for (int32_t i : {LastBattle, LastBattle, 0}) {
+        SCOPED_TRACE("opened " + std::to_string(++opened) + " times");
+        QMenu* menu = openWhole();
+        ASSERT_TRUE(menu);
+        ASSERT_NO_FATAL_FAILURE(choose(menu, i));
+        ASSERT_NO_FATAL_FAILURE(expectChosen(i));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachSubmenu, ReopenedBattleMenuRealInputTest,
+    ::testing::Combine(::testing::Values(BattleSubmenu{"SingleBattle", MenuSingleBattle, true},
+                                         BattleSubmenu{"OpsBattle", MenuOpsBattle, false}),
+                       ::testing::Values(Input::Mouse, Input::Keyboard)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == Input::Mouse ? "ByMouse" : "ByKeyboard");
+    });
 
 } // namespace

@@ -82,6 +82,7 @@ TEST_F(CanvasRealInputTest, PressThatOpensAMessageBoxEndsWithTheReleaseThere) {
     RealInput::moveTo(w.Area, 50, 60);
     ASSERT_TRUE(RealInput::waitFor([&] { return !log.events.empty(); }));
     RealInput::moveTo(w.Area, 70, 80);
+    ASSERT_TRUE(RealInput::waitFor([&] { return log.events.size() >= 2; }));
     RealInput::settle();
     EXPECT_EQ(log.events, (std::vector<std::string>{"move 50,60", "move 70,80"}));
 }

@@ -17,12 +17,12 @@ void editFirstCell(ListEditWindow& w, const std::string& text) {
     RealInput::moveTo(w.List, cell.x + 10, cell.y + cell.height / 2);
     RealInput::click();
     ASSERT_TRUE(RealInput::waitFor([&] { return w.List.listIndex() == 0; }));
-    RealInput::settle(400); // past a double click
+    Gui::waitPastDoubleClick();
     RealInput::click();
     ASSERT_TRUE(RealInput::waitFor([&] { return Gui::editedCell(w.List).first == 0; }));
     RealInput::key("ctrl+a");
     RealInput::type(text);
-    RealInput::settle();
+    ASSERT_TRUE(RealInput::waitFor([&] { return Gui::cellEditorText(w.List) == text; }));
 }
 
 TEST_F(ListBoxRealInputTest, TypedCellIsInTheListBeforeAClickAMenuOrAShortcutIsHandled) {
@@ -90,7 +90,7 @@ TEST_F(ListBoxRealInputTest, ScrollBarAndHeadingShowWhatThePointerDoesToThem) {
     };
     for (const Step& step : steps) {
         step.act();
-        RealInput::settle(250);
+        RealInput::settle();
         Gui::FramePictures f = Gui::framePictures(w.List);
         EXPECT_TRUE(samePixels(*f.listVertical, *f.styleVertical)) << step.name;
         EXPECT_TRUE(samePixels(*f.listHeading, *f.styleHeading)) << step.name;

@@ -1,6 +1,11 @@
+#include "platform/ControlImpl.h"
 #include "support/GuiDriver.h"
 #include "support/MainWindowTest.h"
 #include "support/RealInput.h"
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,7 +36,7 @@ TEST_F(MainWindowRealInputTest, TypedFieldAndLocationCellReachTheBattle) {
     EXPECT_EQ(w.myActiveListbox, 0);
     EXPECT_EQ(w.myXDeploy, 3);
     EXPECT_EQ(w.myYDeploy, 4);
-    RealInput::settle(400); // past a double click
+    Gui::waitPastDoubleClick();
     RealInput::click();
     ASSERT_TRUE(RealInput::waitFor([&] { return Gui::editedCell(w.ListBoxVL).first == 1; }));
     RealInput::key("ctrl+a");
@@ -49,6 +54,41 @@ TEST_F(MainWindowRealInputTest, TypedFieldAndLocationCellReachTheBattle) {
     w.PrepareForSaving();
     EXPECT_EQ(b.ReinforcementDates[1]->Year, 45);
     EXPECT_EQ(b.CC2Map, 1005);
+}
+
+// The deployment drop-down is narrower than most of its rows: a real click opens its list with
+// every row whole, and the row picked there shows in the closed control cut with "…".
+TEST_F(MainWindowRealInputTest, NarrowDropDownListsWholeRowsAndShowsThePickedOneCut) {
+    WindowRozuruRidiv& w = window();
+    PopupMenu& zones = w.PopupMenuEditDeployment;
+    w.RadioButtonEditModeDeployment.setValue(true);
+    RealInput::showExposed(w);
+    RealInput::moveTo(zones, 40, 10);
+    RealInput::click();
+    auto* view = widgetOf<QComboBox>(zones)->view();
+    ASSERT_TRUE(RealInput::waitFor([&] { return view->isVisible(); }));
+
+    std::vector<std::string> rows;
+    for (const Gui::PaintedText& row : Gui::paintedRows(zones)) {
+        EXPECT_TRUE(row.whole) << row.text;
+        rows.push_back(row.text);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Neutral (0)", "Allied Deployment (1)",
+                                              "Axis Deployment (2)", "Both (3)"}));
+
+    const QPoint row =
+        view->viewport()->mapToGlobal(view->visualRect(view->model()->index(1, 0)).center());
+    RealInput::moveToScreen(row.x(), row.y());
+    RealInput::click();
+    ASSERT_TRUE(RealInput::waitFor([&] { return !view->isVisible() && zones.listIndex() == 1; }));
+    EXPECT_EQ(zones.text(), "Allied Deployment (1)");
+    const std::vector<Gui::PaintedText> shown = Gui::paintedTexts(zones);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string ellipsis = "\u2026";
+    const std::string& cut = shown[0].text;
+    EXPECT_TRUE(shown[0].whole);
+    ASSERT_TRUE(cut.ends_with(ellipsis)) << cut;
+    EXPECT_TRUE(zones.text().starts_with(cut.substr(0, cut.size() - ellipsis.size()))) << cut;
 }
 
 } // namespace

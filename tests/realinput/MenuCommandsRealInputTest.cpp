@@ -6,6 +6,7 @@
 #include "support/GuiDriver.h"
 #include "support/MainWindowTest.h"
 #include "support/RealInput.h"
+#include <QApplication>
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(MenuCommandsRealInputTest, ClearFollowsTheListClickedLastAndRemovesTheRow
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->isEnabled());
     RealInput::key("Escape");
-    RealInput::settle();
+    ASSERT_TRUE(RealInput::waitFor([] { return !QApplication::activePopupWidget(); }));
 
     clickRow(w.ListBoxInfTeams[0], 0);
     ASSERT_TRUE(RealInput::waitFor([&] { return w.myActiveListbox == 10; }));
@@ -52,9 +53,9 @@ TEST_F(MenuCommandsRealInputTest, ClearFollowsTheListClickedLastAndRemovesTheRow
     ASSERT_TRUE(shown);
     EXPECT_FALSE(shown->isEnabled());
     RealInput::key("Escape");
-    RealInput::settle();
+    ASSERT_TRUE(RealInput::waitFor([] { return !QApplication::activePopupWidget(); }));
 
-    RealInput::settle(400); // the next click on the list is no double click
+    Gui::waitPastDoubleClick(); // the next click on the list is no double click
     clickRow(w.ListBoxVL, 1);
     ASSERT_TRUE(RealInput::waitFor([&] { return w.myActiveListbox == 0; }));
     shown = openMenuOf(w, *clear);

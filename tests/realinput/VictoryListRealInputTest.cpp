@@ -30,7 +30,7 @@ TEST_F(VictoryListRealInputTest, PointerOverTheMapLeavesALocationNameBeingTypedO
     RealInput::moveTo(w.ListBoxVL, cell.x + 10, cell.y + cell.height / 2);
     RealInput::click();
     ASSERT_TRUE(RealInput::waitFor([&] { return w.ListBoxVL.listIndex() == 0; }));
-    RealInput::settle(400); // past a double click
+    Gui::waitPastDoubleClick();
     RealInput::click();
     ASSERT_TRUE(RealInput::waitFor([&] { return Gui::editedCell(w.ListBoxVL).first == 0; }));
     RealInput::key("ctrl+a");

@@ -92,7 +92,8 @@ TEST_F(WindowsRealInputTest, MenuBarGivenToAShownWindowOpensByClickAndRunsItsSho
     w.setMenuBar(bar);
     std::vector<std::string> chosen;
     Application::addMenuHandler("FileNew", [&] { return chosen.push_back("new"), true; });
-    RealInput::settle(100);
+    ASSERT_TRUE(RealInput::waitFor([&] { return Gui::menuBarOnTop(w); }));
+    RealInput::settle();
 
     const MenuItem& fileNew = *bar->find("FileNew");
     ASSERT_TRUE(RealInput::openMenuHolding(w, fileNew)) << "the File menu opens";
@@ -110,10 +111,10 @@ TEST_F(WindowsRealInputTest, RosterPlacesSeeThePointerComeAndGoAndTheClicksOnThe
     watchPointer(w.Icon, "icon", events);
     RealInput::showExposed(w);
     RealInput::moveTo(w.Tabs, 150, 150);
-    RealInput::settle(50);
+    RealInput::settle();
     auto expect = [&](std::vector<std::string> wanted, const char* step) {
         EXPECT_TRUE(RealInput::waitFor([&] { return events.size() >= wanted.size(); })) << step;
-        RealInput::settle(30);
+        RealInput::settle();
         EXPECT_EQ(events, wanted) << step;
         events.clear();
     };

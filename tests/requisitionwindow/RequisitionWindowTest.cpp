@@ -33,7 +33,7 @@ class RequisitionWindowTest : public RequisitionTest {
         fill(*main.myBattle, SideRed, {3});
         return main;
     }
-    std::vector<int32_t> battleSide(const BattleClass& b, int32_t side) {
+    std::vector<int32_t> battleSide(BattleClass& b, int32_t side) {
         std::vector<int32_t> ids;
         for (int32_t j = 0; j < MaxTeamsPerSide; ++j)
             ids.push_back(b.BattleTeams[side][j]->TeamClassID);

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -79,11 +80,39 @@ void click(Control& c, int x, int y, Button b, bool ctrl) {
     send(widgetOf(c), QEvent::MouseButtonRelease, {x, y}, qtButton(b), Qt::NoButton);
 }
 
-void idle(int ms) {
+bool waitFor(const std::function<bool()>& done, int limitMs) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The loop sleeps until an event comes; the tick wakes it to look at the clock and at states
+    // that change without an event of their own.
+    QTimer tick;
+    tick.start(10);
+    while (!done()) {
+        if (clock.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+void handlePending() {
+    // Each round handles what the round before brought about. A timer that keeps firing (a poll
+    // for a modal window) must not keep the test here, and no change of ours takes more rounds.
+    QEventLoop loop;
+    for (int round = 0; round < 10 && loop.processEvents(); ++round) {
+    }
+}
+
+void waitPast(int ms) {
+    QTimer end;
+    end.setSingleShot(true);
+    end.setTimerType(Qt::PreciseTimer);
+    bool ended = false;
+    QObject::connect(&end, &QTimer::timeout, [&ended] { ended = true; });
+    end.start(ms);
+    if (!waitFor([&ended] { return ended; }, ms + WaitLimitMs))
+        ADD_FAILURE() << "a timer of " << ms << " ms did not fire";
+    handlePending();
 }
 
 void mouseLeave(Control& c) {
@@ -228,7 +257,9 @@ bool cellInView(ListBox& list, int32_t row, int32_t column) {
 }
 
 void waitPastDoubleClick() {
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    // A timer of the interval that Qt started (a coarse one) may end up to a twentieth late.
+    const int interval = QApplication::doubleClickInterval();
+    waitPast(interval + interval / 10 + 10);
 }
 
 void hoverAndFocus(ListBox& list, int32_t row, int32_t column) {
@@ -630,8 +661,10 @@ void typeShortcut(Window& w, char letter) {
     // Shortcuts go to the active window, where the keyboard focus is.
     QWidget* top = topLevelWidget(w);
     top->activateWindow();
-    if (!QTest::qWaitForWindowActive(top))
+    if (!QTest::qWaitForWindowActive(top, WaitLimitMs)) {
+        ADD_FAILURE() << "the window did not become active for a shortcut";
         return;
+    }
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : top;
     QTest::keyClick(target, static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::ControlModifier);
 }

@@ -18,8 +18,18 @@ void mouseDown(Control& c, int x, int y, Button b = Button::Left, bool ctrl = fa
 void mouseMove(Control& c, int x, int y, bool pressed);
 void mouseUp(Control& c, int x, int y);
 void click(Control& c, int x, int y, Button b = Button::Left, bool ctrl = false);
-// Lets the event loop run for a while, as it does while the program waits for the user.
-void idle(int ms);
+// How long a test waits for what it awaits before it fails: long enough for a machine that is
+// busy with much else besides.
+constexpr int WaitLimitMs = 20000;
+// Handles events until done() is true; false once the limit has passed without it.
+bool waitFor(const std::function<bool()>& done, int limitMs = WaitLimitMs);
+// Handles the events that are pending and those that handling them brings about in turn, without
+// waiting for time to pass: what the steps so far set going has happened when it returns.
+void handlePending();
+// Runs the event loop until a timer of ms, started now, has fired, then handles what is pending.
+// Timers run out in the order of their ends, so every timer started before with no later end has
+// fired and done its work by then, however busy the machine is.
+void waitPast(int ms);
 // The pointer leaves the control.
 void mouseLeave(Control& c);
 // Runs steps inside the event loop of the next modal window (a message box that a handler
@@ -57,7 +67,8 @@ void scrollSideways(ListBox& list, int pixels);
 void pressRightArrow(ListBox& list);
 // Whether the cell lies whole inside the list's visible area.
 bool cellInView(ListBox& list, int32_t row, int32_t column);
-// Lets the time for a double click pass with the event loop running.
+// Lets the time for a double click pass with the event loop running: the next press is no double
+// click, and what a click started for the end of that time (a cell's delayed editing) is done.
 void waitPastDoubleClick();
 // Hovers the pointer over a cell and gives the list the keyboard focus.
 void hoverAndFocus(ListBox& list, int32_t row, int32_t column);
@@ -129,6 +140,15 @@ int firstShownCharacter(Control& editField);
 // caption of a button, check box, radio button or group, page `item`'s tab caption of a tab
 // panel, row `item` of a drop-down.
 std::string shownText(Control& c, int32_t item = 0);
+// A text that the control draws when it paints, in UTF-8, and whether all of it lies inside the
+// control and inside the painter's clip: a text that the control's edge cuts is not whole.
+struct PaintedText {
+    std::string text;
+    bool whole = false;
+};
+std::vector<PaintedText> paintedTexts(Control& c);
+// The texts of the rows that a drop-down's list draws, from the top down.
+std::vector<PaintedText> paintedRows(Control& popupMenu);
 void pickRow(Control& popupMenu, int32_t row);
 void clickButton(Control& button);
 void selectTab(Control& tabPanel, int32_t page);

@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
@@ -21,7 +23,7 @@ namespace {
 QByteArray xdotool(const QStringList& args) {
     QProcess p;
     p.start("xdotool", args);
-    if (!p.waitForFinished(5000) || p.exitCode() != 0) {
+    if (!p.waitForFinished(Gui::WaitLimitMs) || p.exitCode() != 0) {
         ADD_FAILURE() << "xdotool " << args.join(' ').toStdString()
                       << " failed: " << p.readAllStandardError().toStdString();
         return {};
@@ -44,6 +46,30 @@ PicturePtr grabScreen(QWidget* w) {
     pic->impl().image = image;
     return pic;
 }
+
+// A window of the tests' own, never shown. The server answers a change of its size with an event
+// on the stream that brings the input, behind every event it sent before; Qt reads that stream in
+// a thread of its own, so a mere round trip to the server would not tell that Qt has them all.
+class Fence : public QWindow {
+  public:
+    Fence() {
+        setGeometry(0, 0, 1, 1);
+        create();
+    }
+    // Returns once the server's answer, and so everything it sent before, has been handled.
+    void pass() {
+        const int asked = width() + 1;
+        resize(asked, 1);
+        if (!Gui::waitFor([this, asked] { return answeredWidth_ == asked; }))
+            ADD_FAILURE() << "the X server did not answer a change of a window's size";
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override { answeredWidth_ = e->size().width(); }
+
+  private:
+    int answeredWidth_ = 0;
+};
 
 } // namespace
 
@@ -106,7 +132,7 @@ void showExposed(Window& w) {
     if (!waitFor([top] { return exposedAndActive(top); }))
         ADD_FAILURE() << "window not exposed and active: " << w.title();
     // The first expose may come before the position the server settled on reaches Qt.
-    settle(50);
+    settle();
 }
 
 void moveTo(Control& c, int x, int y) {
@@ -131,7 +157,14 @@ void click(int button) {
 }
 
 void doubleClick(int button) {
+    // xdotool gives the second click 60 ms after the first, but a busy machine may hold it back
+    // past the double-click interval: the interval is wide until both clicks have been handled.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(Gui::WaitLimitMs);
     xdotool({"click", "--repeat", "2", "--delay", "60", QString::number(button)});
+    settle();
+    hints->setMouseDoubleClickInterval(interval);
 }
 
 void wheel(int notches) {
@@ -164,19 +197,18 @@ void clickInOpenMenu(Window& w, const MenuItem& item) {
     click();
 }
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+bool waitFor(const std::function<bool()>& done, int limitMs) {
+    return Gui::waitFor(done, limitMs);
 }
 
-void settle(int ms) {
-    Gui::idle(ms);
+void settle() {
+    // The second pass brings back what the server sent for the requests that handling the input
+    // made (a window mapped, a pointer grabbed).
+    Fence fence;
+    for (int pass = 0; pass < 2; ++pass) {
+        fence.pass();
+        Gui::handlePending();
+    }
 }
 
 void whileModal(std::function<void()> steps) {
@@ -186,7 +218,7 @@ void whileModal(std::function<void()> steps) {
     QObject::connect(poll, &QTimer::timeout, [poll, clock, steps = std::move(steps)] {
         QWidget* modal = QApplication::activeModalWidget();
         bool ready = modal && exposedAndActive(modal);
-        if (!ready && clock->elapsed() < 5000)
+        if (!ready && clock->elapsed() < Gui::WaitLimitMs)
             return;
         poll->stop();
         poll->deleteLater();

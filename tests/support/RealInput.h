@@ -2,6 +2,7 @@
 #include "platform/Control.h"
 #include "platform/MenuItem.h"
 #include "platform/Window.h"
+#include "support/GuiDriver.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@
 //
 // Input goes through xdotool to the X server and reaches Qt as a user's does. The calls return
 // once the server has it, before Qt has handled it: wait for what the input should cause with
-// waitFor(), or let events run with settle() to check that something does not happen.
+// waitFor(), or handle all it brings about with settle() to check that something does not happen.
+// Neither depends on how long anything takes: a busy machine only makes them wait longer. Two
+// clicks that must not make a double click have Gui::waitPastDoubleClick() between them.
 // A handler that opens a modal window (message box, dialog) runs its own event loop; steps to
 // take while it is open (release the button, press Return) are given to whileModal() first.
 namespace RealInput {
@@ -38,7 +41,8 @@ void moveToScreen(int x, int y);
 void press(int button = 1);
 void release(int button = 1);
 void click(int button = 1);
-// Two clicks in quick succession: a double click.
+// Two clicks in quick succession: a double click, however late the second comes on a busy
+// machine.
 void doubleClick(int button = 1);
 // Turns the mouse wheel by that many notches: towards the user (scrolling down) for positive.
 void wheel(int notches);
@@ -63,10 +67,11 @@ double shownShare(Window& w, const std::vector<Window*>& others = {});
 // The window's title as the X server holds it for the window manager, in UTF-8.
 std::string windowName(Window& w);
 
-// Handles events until done() is true; false after the timeout.
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
-// Handles events for a while.
-void settle(int ms = 150);
+// Handles events until done() is true; false once the limit has passed without it.
+bool waitFor(const std::function<bool()>& done, int limitMs = Gui::WaitLimitMs);
+// Handles every event that the X server sent for the input given so far, and what handling them
+// brought about in turn: the server answers a request of the tests' own behind all of them.
+void settle();
 // Runs steps once, inside the event loop of the next modal window, as soon as it is exposed.
 void whileModal(std::function<void()> steps);
 
