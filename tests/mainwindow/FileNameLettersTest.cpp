@@ -5,32 +5,16 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Application.h"
-#include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include "support/InstalledMainWindowTest.h"
 
 namespace {
 
-// The main window on an installation whose custom battles folder takes the files.
-class FileNameLettersTest : public AppTest {
+class FileNameLettersTest : public InstalledMainWindowTest {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        BaseDataWriters::writeFullSizeBaseData(game);
-        BattleFiles::writeMap(game, 231, 20, 20);
-        GameInstallation::makeFolder(folder());
-        a().InitGlobalCCProperties();
-        a().gCC2ABTFFolder = game.installFolder();
-        Application::setMenuBar(MenuBar1::instance());
-        ApplicationAddMenuHandlers();
-    }
-
-    WindowRozuruRidiv& window() { return WindowRozuruRidiv::instance(); }
     void choose(const std::string& name) {
         Gui::choose(window(), *MenuBar1::instance()->find(name));
     }
-    std::string folder() const { return game.installHost() + "/Games/Battles"; }
-
-    GameInstallation game;
 };
 
 // Files on the disk are named in UTF-8, the battle files hold one byte per letter. A battle saved
@@ -56,7 +40,7 @@ TEST_F(FileNameLettersTest, ABattleIsNamedAfterItsFileAndSuggestsItsNameBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string file = folder() + "/" + c.file;
+        const std::string file = battlesFolder() + "/" + c.file;
         if (c.saved) {
             choose("FileMenuNew");
             window().EditFieldMapNumber.setText("231");
@@ -89,21 +73,22 @@ TEST_F(FileNameLettersTest, ABattleIsNamedAfterItsFileAndSuggestsItsNameBack) {
 // Messages and questions that name a file show its name's letters, whatever they are; bytes
 // that are no UTF-8 show as the letters they stand for in the files.
 TEST_F(FileNameLettersTest, MessagesNameFilesByTheirLetters) {
-    const std::string colon = game.colon(folder());
-    GameInstallation::makeFolder(folder() + "/M\xFChle");
-    scripted().answerFileDialog(FolderItem::fromHostPath(folder() + "/M\xFChle"));
+    const std::string colon = game.colon(battlesFolder());
+    GameInstallation::makeFolder(battlesFolder() + "/M\xFChle");
+    scripted().answerFileDialog(FolderItem::fromHostPath(battlesFolder() + "/M\xFChle"));
     choose("FileMenuNew");
     choose("FileSaveAsUserBattle");
     EXPECT_EQ(messages(),
               std::vector<std::string>{"file could not be written: " + colon + "M\xC3\xBChle:"});
 
     const std::string polish = "\xC5\x81\xC3\xB3\x64\xC5\xBA";
-    GameInstallation::writeFile(folder() + "/" + polish + "/.Caf\xC3\xA9", "x");
-    GameInstallation::writeFile(folder() + "/" + polish + "/.M\xFChle", "x");
+    GameInstallation::writeFile(battlesFolder() + "/" + polish + "/.Caf\xC3\xA9", "x");
+    GameInstallation::writeFile(battlesFolder() + "/" + polish + "/.M\xFChle", "x");
     a().gDeleteHiddenFileEnabled = true;
     scripted().answerQuestion(false);
     scripted().answerQuestion(false);
-    scripted().answerFileDialog(FolderItem::fromHostPath(folder() + "/" + polish + "/Saved"));
+    scripted().answerFileDialog(
+        FolderItem::fromHostPath(battlesFolder() + "/" + polish + "/Saved"));
     choose("FileSaveAsUserBattle");
     ASSERT_EQ(scripted().questions.size(), 2u);
     EXPECT_EQ(scripted().questions[0].text, ".Caf\xC3\xA9 cleaning " + colon + polish + ":");

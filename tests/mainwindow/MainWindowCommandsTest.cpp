@@ -7,8 +7,8 @@
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Application.h"
 #include "requisitionwindow/WindowRequisition.h"
-#include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include "support/InstalledMainWindowTest.h"
 #include "support/NoPermissionOverride.h"
 #include <filesystem>
 
@@ -25,21 +25,8 @@ BattleFiles::Battle folderBattle() {
 }
 
 // The main window on a game installation with the full-size battle list in its menus.
-class MainWindowCommandsTest : public AppTest {
+class MainWindowCommandsTest : public InstalledMainWindowTest {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        BaseDataWriters::writeFullSizeBaseData(game);
-        BattleFiles::writeMap(game, 231, 20, 20);
-        GameInstallation::makeFolder(game.installHost() + "/Games/Battles");
-        a().InitGlobalCCProperties();
-        a().gCC2ABTFFolder = game.installFolder();
-        Application::setMenuBar(MenuBar1::instance());
-        ApplicationAddMenuHandlers();
-    }
-
-    WindowRozuruRidiv& window() { return WindowRozuruRidiv::instance(); }
-
     void loadBattleList() {
         a().LoadCC2FileBatnames();
         a().InitBatnamesBattleMenu();
@@ -65,8 +52,6 @@ class MainWindowCommandsTest : public AppTest {
         Gui::openMenu(window(), *top);
         return Gui::actionEnabled(window(), *it);
     }
-
-    GameInstallation game;
 };
 
 const char* const SetByThePass[] = {

@@ -5,27 +5,13 @@
 #include "mainwindow/MenuBar1.h"
 #include "mainwindow/WindowRozuruRidiv.h"
 #include "platform/Application.h"
-#include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include "support/InstalledMainWindowTest.h"
 #include "support/RealInput.h"
 
 namespace {
 
-class FileNameRealInputTest : public AppTest {
-  protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        BaseDataWriters::writeFullSizeBaseData(game);
-        BattleFiles::writeMap(game, 231, 20, 20);
-        GameInstallation::makeFolder(game.installHost() + "/Games/Battles");
-        a().InitGlobalCCProperties();
-        a().gCC2ABTFFolder = game.installFolder();
-        Application::setMenuBar(MenuBar1::instance());
-        ApplicationAddMenuHandlers();
-    }
-
-    GameInstallation game;
-};
+using FileNameRealInputTest = InstalledMainWindowTest;
 
 // A battle saved as a user battle under "Café Zürich" and opened again, by the menus and
 // shortcuts: its name shows its letters in the Name field, the window's title as the X server
