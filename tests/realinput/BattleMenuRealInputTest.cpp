@@ -84,6 +84,20 @@ class BattleMenuRealInputTest : public MainWindowTest {
     static bool shows(QMenu* menu, QAction* item) {
         return menu->rect().contains(menu->actionGeometry(item));
     }
+
+    // The wheel scrolls the menu until the battle shows; a click chooses it.
+    void chooseByMouse(QMenu* menu, QAction* item) {
+        QPoint inside = menu->mapToGlobal(menu->rect().center());
+        RealInput::moveToScreen(inside.x(), inside.y());
+        for (int turns = 0; turns < Battles / 10 && !shows(menu, item); ++turns) {
+            RealInput::wheel(20);
+            RealInput::settle();
+        }
+        ASSERT_TRUE(shows(menu, item));
+        QPoint at = menu->mapToGlobal(menu->actionGeometry(item).center());
+        RealInput::moveToScreen(at.x(), at.y());
+        RealInput::click();
+    }
 };
 
 // The whole menu lies on the screen, and the mouse scrolls it until the last battle shows.
@@ -91,17 +105,7 @@ TEST_F(BattleMenuRealInputTest, TheLastBattleIsReachedByMouse) {
     QMenu* battles = openBattleSubmenu();
     ASSERT_TRUE(battles);
     EXPECT_TRUE(onScreen(battles->geometry()));
-    QAction* last = actionOf(*MenuBatnamesBattle(LastBattle));
-    QPoint inside = battles->mapToGlobal(battles->rect().center());
-    RealInput::moveToScreen(inside.x(), inside.y());
-    for (int turns = 0; turns < Battles / 10 && !shows(battles, last); ++turns) {
-        RealInput::wheel(20);
-        RealInput::settle();
-    }
-    ASSERT_TRUE(shows(battles, last));
-    QPoint at = battles->mapToGlobal(battles->actionGeometry(last).center());
-    RealInput::moveToScreen(at.x(), at.y());
-    RealInput::click();
+    ASSERT_NO_FATAL_FAILURE(chooseByMouse(battles, actionOf(*MenuBatnamesBattle(LastBattle))));
     ASSERT_TRUE(RealInput::waitFor([&] { return !scripted().messages.empty(); }));
     EXPECT_EQ(messages(), std::vector<std::string>{chosen(LastBattle, true)});
 }
@@ -166,20 +170,6 @@ class ReopenedBattleMenuRealInputTest
             chooseByMouse(menu, battle(i));
         else
             chooseByKeyboard(menu, battle(i), i == LastBattle);
-    }
-
-    // The wheel scrolls the menu until the battle shows; a click chooses it.
-    void chooseByMouse(QMenu* menu, QAction* item) {
-        QPoint inside = menu->mapToGlobal(menu->rect().center());
-        RealInput::moveToScreen(inside.x(), inside.y());
-        for (int turns = 0; turns < Battles / 10 && !shows(menu, item); ++turns) {
-            RealInput::wheel(20);
-            RealInput::settle();
-        }
-        ASSERT_TRUE(shows(menu, item));
-        QPoint at = menu->mapToGlobal(menu->actionGeometry(item).center());
-        RealInput::moveToScreen(at.x(), at.y());
-        RealInput::click();
     }
 
     // Down enters the menu at its first battle, End goes to its last; Return chooses.
