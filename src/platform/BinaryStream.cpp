@@ -196,8 +196,6 @@ std::string BinaryStream::read(int64_t n) {
 // only those asked for: a row here and there of a large picture reads no window around it.
 std::string BinaryStream::readDirect(int64_t n) {
     std::string out;
-    if (impl_->closed)
-        return out;
     out.resize(static_cast<size_t>(n));
     out.resize(static_cast<size_t>(readDirectInto(out.data(), n)));
     return out;
