@@ -1,6 +1,6 @@
 #pragma once
 // Platform-internal: buttons whose caption ends with "…" where it is too wide for the button.
-#include <QFontMetrics>
+#include "platform/FittedText.h"
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -16,8 +16,11 @@ class CutCaption : public QtButton {
         QStyleOptionButton option;
         this->initStyleOption(&option);
         const int room = this->style()->subElementRect(Room, &option, this).width();
-        option.text =
-            option.fontMetrics.elidedText(option.text, Qt::ElideRight, room, Qt::TextShowMnemonic);
+        // A push button centres its caption; check boxes and radio buttons start it after
+        // their mark.
+        const Qt::Alignment alignment =
+            Drawn == QStyle::CE_PushButton ? Qt::AlignHCenter : Qt::AlignLeft;
+        option.text = fittedText(this->font(), option.text, room, alignment, Qt::TextShowMnemonic);
         painter.drawControl(Drawn, option);
     }
 };

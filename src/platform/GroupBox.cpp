@@ -1,5 +1,6 @@
 #include "platform/GroupBox.h"
 #include "platform/ControlImpl.h"
+#include "platform/FittedText.h"
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
@@ -17,12 +18,8 @@ class CutGroupBox : public QGroupBox {
         initStyleOption(&option);
         const QRect caption =
             style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
-        const int over = caption.right() - rect().right();
-        if (over > 0) {
-            const int width = option.fontMetrics.size(Qt::TextShowMnemonic, option.text).width();
-            option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, width - over,
-                                                        Qt::TextShowMnemonic);
-        }
+        option.text = fittedText(font(), option.text, width() - caption.left(), Qt::AlignLeft,
+                                 Qt::TextShowMnemonic);
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
     }
 };

@@ -1,4 +1,5 @@
 #include "platform/KeptStyle.h"
+#include "platform/FittedText.h"
 #include <QApplication>
 #include <QPaintDevice>
 #include <QPointer>
@@ -102,7 +103,12 @@ void KeptStyle::drawControl(ControlElement element, const QStyleOption* option, 
         // A heading too wide for its column ends with "…", as the cells below it do, rather than
         // being cut through a letter at the column's edge.
         QStyleOptionHeader cut = *header;
-        cut.text = cut.fontMetrics.elidedText(cut.text, Qt::ElideRight, cut.rect.width());
+        QFont font = painter->font();
+        // The style draws the heading of the column the list is sorted by in bold.
+        if (cut.state & State_On)
+            font.setBold(true);
+        cut.text = fittedText(font, cut.text, cut.rect.width(),
+                              visualAlignment(cut.direction, cut.textAlignment));
         QProxyStyle::drawControl(element, &cut, painter, widget);
         return;
     }

@@ -1,5 +1,6 @@
 #include "platform/PopupMenu.h"
 #include "platform/ControlImpl.h"
+#include "platform/FittedText.h"
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QStylePainter>
@@ -23,8 +24,7 @@ class CutComboBox : public QComboBox {
                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
                 .width() -
             2;
-        option.currentText =
-            option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, room);
+        option.currentText = fittedText(font(), option.currentText, room);
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
 };

@@ -1,4 +1,5 @@
 #include "platform/CheckBox.h"
+#include "platform/ControlImpl.h"
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
@@ -8,6 +9,17 @@
 #include "platform/TabPanel.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -35,6 +47,8 @@ class NarrowWindow : public Window, public WindowInstance<NarrowWindow> {
         place(Group, 200, 10, 170, 95, 12, true);
         place(Tabs, 200, 120, 190, 60, 12);
         place(List, 10, 200, 200, 100, 12);
+        place(Wrapped, 10, 320, 301, 33, 10);
+        Wrapped.setMultiline(true);
         List.setColumnCount(2);
         List.setColumnWidths({60, 100});
     }
@@ -46,6 +60,7 @@ class NarrowWindow : public Window, public WindowInstance<NarrowWindow> {
     GroupBox Group{*this};
     TabPanel Tabs{*this};
     ListBox List{*this};
+    Label Wrapped{*this};
 };
 
 using CutTextTest = AppTest;
@@ -120,6 +135,178 @@ TEST_F(CutTextTest, TabCaptionsTooWideForThePanelEndWithAnEllipsis) {
     EXPECT_TRUE(captions[0].starts_with(cut.substr(0, cut.size() - Ellipsis.size()))) << cut;
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Red"), shown.end());
     EXPECT_EQ(w.Tabs.caption(0), captions[0]);
+}
+
+// Where Qt itself shows a text whole, however near the edge of its room its last letter ends,
+// the control draws it exactly as Qt does; only where Qt would cut a letter of it does the
+// control show its last whole letters and "…". Each control is narrowed pixel by pixel, in the
+// room the text takes, beside a plain Qt control of its kind with the same text and font.
+TEST_F(CutTextTest, ATextIsShortenedJustWhereQtWouldCutALetterOfIt) {
+    NarrowWindow& w = NarrowWindow::instance();
+    QWidget plainParent;
+    plainParent.setFont(layoutFont(12, false));
+    auto* label = new QLabel(&plainParent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* popup = new QComboBox(&plainParent);
+    auto* check = new QCheckBox(&plainParent);
+    auto* radio = new QRadioButton(&plainParent);
+    auto* button = new QPushButton(&plainParent);
+    button->setAutoDefault(false);
+    auto* group = new QGroupBox(&plainParent);
+    auto* list = new QTreeView(&plainParent);
+    QStandardItemModel headings(0, 2);
+    list->setModel(&headings);
+    list->resize(200, 100);
+
+    const std::string text = "Req.-Type";
+    const std::string caption = "Map & team";
+    w.Text.setText(text);
+    label->setText(QString::fromStdString(text));
+    w.Popup.addRow(text);
+    w.Popup.setListIndex(2);
+    popup->addItem(QString::fromStdString(text));
+    w.Check.setCaption(caption);
+    check->setText(widgetOf<QAbstractButton>(w.Check)->text());
+    w.Radio.setCaption(text);
+    radio->setText(QString::fromStdString(text));
+    w.Button.setCaption(caption);
+    button->setText(widgetOf<QAbstractButton>(w.Button)->text());
+    w.Group.setCaption(caption);
+    group->setTitle(widgetOf<QGroupBox>(w.Group)->title());
+    w.List.setHeadings({text, "Team"});
+    headings.setHorizontalHeaderLabels({QString::fromStdString(text), "Team"});
+    QHeaderView* ownHeading = widgetOf<QTreeView>(w.List)->header();
+
+    struct Case {
+        const char* kind;
+        Control& control;
+        QWidget* plain;
+        std::string whole;
+        std::function<void(int)> narrow;
+        std::function<QWidget*()> drawn;
+    };
+    auto sized = [](Control& c, QWidget* plain, int height) {
+        return [&c, plain, height](int width) {
+            place(c, c.left(), c.top(), width, height, 12);
+            plain->resize(width, height);
+        };
+    };
+    const Case cases[] = {
+        {"label", w.Text, label, text, sized(w.Text, label, 16),
+         [&] { return w.Text.impl().widget.data(); }},
+        {"drop-down", w.Popup, popup, text, sized(w.Popup, popup, 20),
+         [&] { return w.Popup.impl().widget.data(); }},
+        {"check box", w.Check, check, caption, sized(w.Check, check, 20),
+         [&] { return w.Check.impl().widget.data(); }},
+        {"radio button", w.Radio, radio, text, sized(w.Radio, radio, 20),
+         [&] { return w.Radio.impl().widget.data(); }},
+        {"push button", w.Button, button, caption, sized(w.Button, button, 20),
+         [&] { return w.Button.impl().widget.data(); }},
+        {"group box", w.Group, group, caption, sized(w.Group, group, 60),
+         [&] { return w.Group.impl().widget.data(); }},
+        {"list heading", w.List, list->header(), text,
+         [&](int width) {
+             w.List.setColumnWidths({width, 100});
+             list->header()->resizeSection(0, width);
+         },
+         [&] { return static_cast<QWidget*>(ownHeading); }},
+    };
+    for (const Case& c : cases) {
+        int wholeWidths = 0, cutWidths = 0;
+        for (int width = 20; width <= 120; ++width) {
+            SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(width) + " wide");
+            c.narrow(width);
+            const std::vector<Gui::PaintedText> plain = Gui::paintedTexts(c.plain);
+            const std::vector<Gui::PaintedText> own = Gui::paintedTexts(c.drawn());
+            ASSERT_FALSE(plain.empty());
+            // Not even "…" fits a room that narrow.
+            if (own.empty()) {
+                EXPECT_FALSE(plain.front().whole);
+                continue;
+            }
+            EXPECT_TRUE(own.front().whole) << "'" << own.front().text << "' is cut";
+            if (plain.front().whole) {
+                ++wholeWidths;
+                EXPECT_EQ(own.front().text, plain.front().text);
+                const QRect room(0, 0, width, c.plain->height());
+                EXPECT_EQ(c.drawn()->grab(room).toImage(), c.plain->grab(room).toImage());
+            } else {
+                ++cutWidths;
+                EXPECT_TRUE(own.front().text.ends_with(Ellipsis)) << own.front().text;
+            }
+        }
+        EXPECT_GT(wholeWidths, 0) << c.kind;
+        EXPECT_GT(cutWidths, 0) << c.kind;
+    }
+}
+
+// A wrapping label shows every line whole. Where its words fit, Qt wraps it exactly as before; a
+// word wider than the label (a path has no spaces) wraps anywhere; where the lines run out, the
+// last one that fits whole ends with "…".
+TEST_F(CutTextTest, AWrappingLabelShowsNoLetterCut) {
+    NarrowWindow& w = NarrowWindow::instance();
+    QWidget plainParent;
+    auto* plain = new QLabel(&plainParent);
+    plain->setFont(layoutFont(10, false));
+    plain->setTextFormat(Qt::PlainText);
+    plain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    plain->setWordWrap(true);
+    plain->resize(w.Wrapped.width(), w.Wrapped.height());
+    enum class Shown { AsQtWrapsIt, WrappedAnywhere, Shortened };
+    struct Case {
+        const char* what;
+        std::string text;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {"words that fit", "Preferences file is stored at: home:me:.config:Vorthane.ini",
+         Shown::AsQtWrapsIt},
+        {"a path with no spaces",
+         "home:me:.config:LongPreferencesFolderNameWithoutAnySpacesAtAll_\xC3\x84\xC3\x96\xC3\x9C_"
+         "abcdefghijklmnopqrstuvwxyz:Vorthane.ini",
+         Shown::WrappedAnywhere},
+        {"more lines than fit",
+         "inside the folders 'Games:Battles', 'Data:Battles:1###' and 'Data:Battles:###' after "
+         "saving battle files to these folders, after reading them, and once more after the "
+         "battle was closed and opened again",
+         Shown::Shortened},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.Wrapped.setShownText(c.text);
+        EXPECT_EQ(w.Wrapped.text(), c.text);
+        const std::vector<Gui::PaintedText> lines = Gui::paintedTexts(w.Wrapped);
+        ASSERT_FALSE(lines.empty());
+        std::string shown;
+        for (const Gui::PaintedText& line : lines) {
+            EXPECT_TRUE(line.whole) << "'" << line.text << "' is cut";
+            EXPECT_FALSE(line.text.empty());
+            shown += line.text;
+        }
+        std::string unbroken = c.text;
+        std::erase(unbroken, ' ');
+        std::erase(shown, ' ');
+        switch (c.shown) {
+        case Shown::AsQtWrapsIt: {
+            plain->setText(QString::fromStdString(c.text));
+            const QRect room(0, 0, w.Wrapped.width(), w.Wrapped.height());
+            EXPECT_EQ(w.Wrapped.impl().widget->grab(room).toImage(), plain->grab(room).toImage());
+            break;
+        }
+        case Shown::WrappedAnywhere:
+            EXPECT_EQ(lines.size(), 2u);
+            EXPECT_EQ(shown, unbroken);
+            break;
+        case Shown::Shortened:
+            EXPECT_EQ(lines.size(), 3u);
+            ASSERT_TRUE(shown.ends_with(Ellipsis)) << shown;
+            shown.resize(shown.size() - Ellipsis.size());
+            EXPECT_TRUE(unbroken.starts_with(shown)) << shown;
+            EXPECT_GT(shown.size(), unbroken.size() / 2) << shown;
+            break;
+        }
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 // Acts as the user on real widgets: mouse events, clicks on headings and disclosure arrows,
 // menu choices through a window's own menu bar, the close box, screenshots.
 namespace Gui {
@@ -140,13 +142,15 @@ int firstShownCharacter(Control& editField);
 // caption of a button, check box, radio button or group, page `item`'s tab caption of a tab
 // panel, row `item` of a drop-down.
 std::string shownText(Control& c, int32_t item = 0);
-// A text that the control draws when it paints, in UTF-8, and whether all of it lies inside the
-// control and inside the painter's clip: a text that the control's edge cuts is not whole.
+// A text that the control draws when it paints, in UTF-8, and whether every pixel of its letters
+// lies inside the control and inside the painter's clip: a text whose letters the control's edge
+// cuts is not whole.
 struct PaintedText {
     std::string text;
     bool whole = false;
 };
 std::vector<PaintedText> paintedTexts(Control& c);
+std::vector<PaintedText> paintedTexts(QWidget* widget);
 // The texts of the rows that a drop-down's list draws, from the top down.
 std::vector<PaintedText> paintedRows(Control& popupMenu);
 void pickRow(Control& popupMenu, int32_t row);

@@ -2,6 +2,8 @@
 #include "support/GuiDriver.h"
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -10,12 +12,37 @@
 
 namespace {
 
-// Takes down every text drawn on it, with whether it lay whole inside the device and inside the
-// painter's clip; everything else drawn is dropped.
+// The pixels that the text's letters touch, drawn with the left end of their baseline at `at`:
+// what a clip there would cut of them, whatever room their advance and line take.
+QRect inkOf(const QTextItem& item, QPointF at) {
+    const QFontMetricsF metrics(item.font());
+    const int margin = static_cast<int>(std::ceil(metrics.height()));
+    const QPoint start(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    QImage image(static_cast<int>(std::ceil(item.width())) + 2 * margin + 1,
+                 static_cast<int>(std::ceil(metrics.height())) + 2 * margin, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QPoint baseline(margin, margin + static_cast<int>(std::ceil(metrics.ascent())));
+    {
+        QPainter p(&image);
+        p.setFont(item.font());
+        p.drawText(QPointF(baseline) + (at - QPointF(start)), item.text());
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                ink |= QRect(x, y, 1, 1);
+    }
+    return ink.translated(start - baseline);
+}
+
+// Takes down every text drawn on it, with whether every pixel of its letters lay inside the
+// device and inside the painter's clip; everything else drawn is dropped.
 class TextRecorder : public QPaintEngine {
   public:
-    TextRecorder(int width, std::vector<Gui::PaintedText>& texts)
-        : QPaintEngine(QPaintEngine::AllFeatures), width_(width), texts_(texts) {}
+    TextRecorder(QSize size, std::vector<Gui::PaintedText>& texts)
+        : QPaintEngine(QPaintEngine::AllFeatures), size_(size), texts_(texts) {}
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
@@ -28,29 +55,26 @@ class TextRecorder : public QPaintEngine {
 
     void drawTextItem(const QPointF& at, const QTextItem& item) override {
         const QTransform& t = painter()->transform();
-        const qreal left = t.map(at).x();
-        const qreal right = t.map(at + QPointF(item.width(), 0)).x();
-        qreal roomLeft = 0, roomRight = width_;
-        if (painter()->hasClipping()) {
-            const QRectF clip = t.mapRect(painter()->clipBoundingRect());
-            roomLeft = std::max(roomLeft, clip.left());
-            roomRight = std::min(roomRight, clip.right());
-        }
-        // Glyph positions are whole pixels apart; a fraction over is rounding, not a cut.
-        const bool whole =
-            std::floor(left) >= std::floor(roomLeft) && std::ceil(right) <= std::ceil(roomRight);
-        texts_.push_back({item.text().toStdString(), whole});
+        QRectF room(QPointF(0, 0), size_);
+        if (painter()->hasClipping())
+            room &= t.mapRect(painter()->clipBoundingRect());
+        const QRect ink = inkOf(item, t.map(at));
+        const QRect pixels(QPoint(static_cast<int>(std::floor(room.left())),
+                                  static_cast<int>(std::floor(room.top()))),
+                           QPoint(static_cast<int>(std::ceil(room.right())) - 1,
+                                  static_cast<int>(std::ceil(room.bottom())) - 1));
+        texts_.push_back({item.text().toStdString(), ink.isEmpty() || pixels.contains(ink)});
     }
 
   private:
-    int width_;
+    QSize size_;
     std::vector<Gui::PaintedText>& texts_;
 };
 
 class TextRecordingDevice : public QPaintDevice {
   public:
     TextRecordingDevice(QSize size, std::vector<Gui::PaintedText>& texts)
-        : size_(size), engine_(size.width(), texts) {}
+        : size_(size), engine_(size, texts) {}
     ~TextRecordingDevice() override = default;
     QPaintEngine* paintEngine() const override { return &engine_; }
 
@@ -95,6 +119,10 @@ namespace Gui {
 
 std::vector<PaintedText> paintedTexts(Control& c) {
     return textsOf(c.impl().widget);
+}
+
+std::vector<PaintedText> paintedTexts(QWidget* widget) {
+    return textsOf(widget);
 }
 
 std::vector<PaintedText> paintedRows(Control& popupMenu) {
