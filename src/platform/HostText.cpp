@@ -1,4 +1,7 @@
 #include "platform/HostText.h"
+#include <QList>
+#include <QString>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -86,11 +89,18 @@ std::string shown(std::string_view host) {
 }
 
 std::string letters(std::string_view host) {
+    // Names copied from some volumes write an accented letter as its plain letter followed by a
+    // combining mark; composed, it is the one letter that the files may hold.
+    std::u32string decoded;
+    decoded.reserve(host.size());
+    eachLetter(host, [&decoded](char32_t letter) { decoded += letter; });
+    const QString composed =
+        QString::fromUcs4(decoded.data(), static_cast<qsizetype>(decoded.size()))
+            .normalized(QString::NormalizationForm_C);
     std::string out;
-    out.reserve(host.size());
-    eachLetter(host, [&out](char32_t letter) {
+    out.reserve(decoded.size());
+    for (const uint letter : composed.toUcs4())
         out += letter <= LastByteLetter ? static_cast<char>(letter) : StandIn;
-    });
     return out;
 }
 
@@ -103,13 +113,16 @@ std::string utf8(std::string_view letters) {
 }
 
 std::string lastLetters(const std::string& shownText, size_t n) {
-    size_t start = shownText.size();
-    for (size_t taken = 0; taken < n && start > 0; ++taken) {
-        --start;
-        while (start > 0 && isContinuation(static_cast<unsigned char>(shownText[start])))
-            --start;
-    }
-    return shownText.substr(start);
+    // A letter is what the reader sees as one: a plain letter with its combining marks, or a
+    // symbol written as several code points, so that a cut never leaves a mark without its letter.
+    const QString text =
+        QString::fromUtf8(shownText.data(), static_cast<qsizetype>(shownText.size()));
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    letters.toEnd();
+    qsizetype start = text.size();
+    for (size_t taken = 0; taken < n && start > 0; ++taken)
+        start = letters.toPreviousBoundary();
+    return text.mid(start).toStdString();
 }
 
 std::string editedName(const std::string& typed, const std::string& before) {

@@ -17,14 +17,15 @@ constexpr char StandIn = '?';
 std::string shown(std::string_view host);
 
 // A host name as the files' letters, for a battle's Name or a text field; a letter beyond them
-// becomes StandIn.
+// becomes StandIn. A letter written as its plain letter and combining marks is the same letter
+// as its composed form.
 std::string letters(std::string_view host);
 
 // The files' letters as UTF-8: a battle's Name as a file name, or text of a file within a
 // message.
 std::string utf8(std::string_view letters);
 
-// The last n letters of a text that shown() or utf8() made.
+// The last n letters of a text that shown() or utf8() made, each letter with its marks.
 std::string lastLetters(const std::string& shownText, size_t n);
 
 // The name a text field stands for after editing. A field left as letters() filled it gives the

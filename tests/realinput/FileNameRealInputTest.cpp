@@ -51,4 +51,35 @@ TEST_F(FileNameRealInputTest, CafeZurichSavedAndOpenedShowsItsLetters) {
     EXPECT_TRUE(messages().empty());
 }
 
+// A user battle saved under a name whose accents are written as separate marks, as names copied
+// from some volumes are, opens with the Name that the composed name gives, letter for letter; and
+// a title cut to the name's last letters begins with a whole letter, not with a mark.
+TEST_F(FileNameRealInputTest, AccentsWrittenAsSeparateMarksGiveTheComposedName) {
+    const std::string decomposed = "Cafe\xCC\x81 Zu\xCC\x88rich";
+    const std::string composedLetters = "Caf\xE9 Z\xFCrich";
+    const std::string file = game.installHost() + "/Games/Battles/" + decomposed;
+    const MenuItemPtr save = MenuBar1::instance()->find("FileSaveAsUserBattle");
+    WindowRozuruRidiv& w = WindowRozuruRidiv::instance();
+    RealInput::showExposed(w);
+    RealInput::key("ctrl+n");
+    ASSERT_TRUE(RealInput::waitFor([&] { return w.myBattle != nullptr; }));
+    w.EditFieldMapNumber.setText("231");
+    scripted().answerFileDialog(FolderItem::fromHostPath(file));
+    ASSERT_TRUE(RealInput::openMenuHolding(w, *save));
+    RealInput::clickInOpenMenu(w, *save);
+    ASSERT_TRUE(RealInput::waitFor([&] { return !w.myBattle->Name.empty(); }));
+
+    RealInput::key("ctrl+n");
+    ASSERT_TRUE(RealInput::waitFor([&] { return w.EditFieldBatName.text().empty(); }));
+    a().gEditTitleLength = 5;
+    scripted().answerFileDialog(FolderItem::fromHostPath(file));
+    RealInput::key("ctrl+o");
+    ASSERT_TRUE(RealInput::waitFor([&] { return !w.EditFieldBatName.text().empty(); }));
+    EXPECT_EQ(w.myBattle->Name, composedLetters);
+    EXPECT_EQ(Gui::shownText(w.EditFieldBatName), "Caf\xC3\xA9 Z\xC3\xBCrich");
+    EXPECT_TRUE(RealInput::waitFor([&] { return RealInput::windowName(w) == "u\xCC\x88rich"; }))
+        << RealInput::windowName(w);
+    EXPECT_TRUE(messages().empty());
+}
+
 } // namespace
