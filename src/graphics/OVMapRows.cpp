@@ -12,8 +12,10 @@ struct SpareBytes {
     int64_t size = 0;
 };
 
+// Never destroyed: a picture that outlives main(), held by a static made before the first map
+// was loaded, gives its bytes back here while statics are destroyed, after this one would be.
 SpareBytes& spare() {
-    static SpareBytes kept;
+    static SpareBytes& kept = *new SpareBytes;
     return kept;
 }
 

@@ -22,9 +22,9 @@ class OVMapRowsTest : public AppTest {
         a().gInternalColorDepth = 32;
     }
 
-    PicturePtr load(int32_t width, int32_t height) {
+    PicturePtr load(int32_t width, int32_t height, uint16_t (*pixel)(int, int) = pixelAt) {
         GameInstallation::writeFile(
-            path_, OVMapFile{width, height, pixelsOf(width, height, pixelAt)}.bytes());
+            path_, OVMapFile{width, height, pixelsOf(width, height, pixel)}.bytes());
         return a().LoadOVMGraphics(FolderItem::fromHostPath(path_), 2);
     }
 
@@ -120,6 +120,38 @@ TEST_F(OVMapRowsTest, WhatHappensToTheFileAfterLoadingChangesNothing) {
             EXPECT_EQ(otherPixels, 0);
             EXPECT_EQ(messages(), std::vector<std::string>{});
         }
+}
+
+// The memory of a map that went serves the next map of its size: each map loaded into it, with
+// the one before still held or after it went, shows its own pixels and none of the one before.
+TEST_F(OVMapRowsTest, EachMapOfOneSizeShowsItsOwnPixels) {
+    uint16_t (*const first)(int, int) = pixelAt;
+    uint16_t (*const second)(int, int) = [](int x, int y) {
+        return static_cast<uint16_t>(pixelAt(y, x) ^ 0x7fff);
+    };
+    const auto showsOnly = [](const PicturePtr& map, uint16_t (*pixel)(int, int)) {
+        int64_t otherPixels = 0;
+        for (int32_t y = 0; y < Height; ++y)
+            for (int32_t x = 0; x < Width; ++x)
+                otherPixels += map->constScanLine(y)[x] != mapColour(pixel(x, y));
+        return otherPixels;
+    };
+    PicturePtr one = load(Width, Height, first);
+    ASSERT_NE(one, nullptr);
+    PicturePtr other = load(Width, Height, second);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(showsOnly(one, first), 0);
+    EXPECT_EQ(showsOnly(other, second), 0);
+    one.reset();
+    other.reset();
+    PicturePtr again = load(Width, Height, first);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(showsOnly(again, first), 0);
+    again.reset();
+    PicturePtr otherAgain = load(Width, Height, second);
+    ASSERT_NE(otherAgain, nullptr);
+    EXPECT_EQ(showsOnly(otherAgain, second), 0);
+    EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 
 // All the memory that a map's picture needs later is had while it loads, or the load says that
