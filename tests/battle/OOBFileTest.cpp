@@ -9,29 +9,32 @@ class OOBFileTest : public BattleTest {};
 
 TEST_F(OOBFileTest, WriterRows) {
     nameTeams({{12, "Rifle"}});
+    // The team's fields are plain values here and become its record in the loop: a table of
+    // records that hold strings makes GCC 12 warn, wrongly, that they may be used uninitialized.
     struct Case {
         const char* name;
-        FighterClass fighter;
+        int32_t team, skill, x, y, direction, fixing;
+        const char* comment;
         bool withComments;
-        std::string row;
+        const char* row;
     };
-    const std::vector<Case> cases = {
-        {"positions out of range", {12, 5, -7, 3, 9, 99, "abc"}, true, "12\t5\t-1\t3\t-1\t-1\tabc"},
-        {"edges of the ranges", {12, 5, 0, 0, 0, 100, ""}, true, "12\t5\t0\t0\t0\t100\t// Rifle"},
-        {"direction 7", {12, 5, 1, 2, 7, 150, ""}, false, "12\t5\t1\t2\t7\t150"},
-        {"type without a record", {13, 4, -1, -1, -1, -1, ""}, true, "13\t4\t-1\t-1\t-1\t-1"},
-        {"type beyond the table", {151, 4, -1, -1, -1, -1, ""}, true, "151\t4\t-1\t-1\t-1\t-1"},
+    const Case cases[] = {
+        {"positions out of range", 12, 5, -7, 3, 9, 99, "abc", true, "12\t5\t-1\t3\t-1\t-1\tabc"},
+        {"edges of the ranges", 12, 5, 0, 0, 0, 100, "", true, "12\t5\t0\t0\t0\t100\t// Rifle"},
+        {"direction 7", 12, 5, 1, 2, 7, 150, "", false, "12\t5\t1\t2\t7\t150"},
+        {"type without a record", 13, 4, -1, -1, -1, -1, "", true, "13\t4\t-1\t-1\t-1\t-1"},
+        {"type beyond the table", 151, 4, -1, -1, -1, -1, "", true, "151\t4\t-1\t-1\t-1\t-1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         a().gSaveWithComments = c.withComments;
         BattleClass b;
         b.Init();
-        *b.BattleTeams[0][7] = c.fighter;
+        *b.BattleTeams[0][7] = {c.team, c.skill, c.x, c.y, c.direction, c.fixing, c.comment};
         std::vector<std::string> lines = CC2OOBFile::Lines(b, 0);
         ASSERT_EQ(lines.size(), 7u);
         EXPECT_EQ(lines[5], c.row);
-        EXPECT_EQ(b.BattleTeams[0][7]->CommentText, c.fighter.CommentText);
+        EXPECT_EQ(b.BattleTeams[0][7]->CommentText, c.comment);
     }
 }
 
