@@ -27,6 +27,18 @@ void addOption(std::vector<qint64>& key, const QStyleOption& o, const QWidget* w
                            static_cast<qint64>(reinterpret_cast<quintptr>(widget))});
 }
 
+// The rectangle widened by `reach` on the side or sides where a text of that alignment runs
+// over, so that a text that fits keeps its place.
+QRect intoTheMargin(const QRect& rect, Qt::Alignment alignment, int reach) {
+    if (reach <= 0)
+        return rect;
+    if (alignment & Qt::AlignHCenter)
+        return rect.adjusted(-reach, 0, reach, 0);
+    if (alignment & Qt::AlignRight)
+        return rect.adjusted(-reach, 0, 0, 0);
+    return rect.adjusted(0, 0, reach, 0);
+}
+
 void addText(std::vector<qint64>& key, const QString& text) {
     key.push_back(text.size());
     for (QChar c : text)
@@ -107,8 +119,14 @@ void KeptStyle::drawControl(ControlElement element, const QStyleOption* option, 
         // The style draws the heading of the column the list is sorted by in bold.
         if (cut.state & State_On)
             font.setBold(true);
-        cut.text = fittedText(font, cut.text, cut.rect.width(),
-                              visualAlignment(cut.direction, cut.textAlignment));
+        const Qt::Alignment alignment = visualAlignment(cut.direction, cut.textAlignment);
+        // The label stands a margin inside its column. Letters that run into that margin but
+        // end before the line at the column's edge are still inside the column: the heading
+        // is drawn whole there, where Qt would clip it at the label's edge.
+        if (cut.sortIndicator == QStyleOptionHeader::None && cut.orientation == Qt::Horizontal)
+            cut.rect = intoTheMargin(cut.rect, alignment,
+                                     pixelMetric(PM_HeaderMargin, header, widget) - 1);
+        cut.text = fittedText(font, cut.text, cut.rect.width(), alignment);
         QProxyStyle::drawControl(element, &cut, painter, widget);
         return;
     }

@@ -185,6 +185,8 @@ TEST_F(CutTextTest, ATextIsShortenedJustWhereQtWouldCutALetterOfIt) {
         std::string whole;
         std::function<void(int)> narrow;
         std::function<QWidget*()> drawn;
+        // Columns of its margin that the text may take beyond where Qt clips it.
+        int reach = 0;
     };
     auto sized = [](Control& c, QWidget* plain, int height) {
         return [&c, plain, height](int width) {
@@ -210,10 +212,11 @@ TEST_F(CutTextTest, ATextIsShortenedJustWhereQtWouldCutALetterOfIt) {
              w.List.setColumnWidths({width, 100});
              list->header()->resizeSection(0, width);
          },
-         [&] { return static_cast<QWidget*>(ownHeading); }},
+         [&] { return static_cast<QWidget*>(ownHeading); },
+         ownHeading->style()->pixelMetric(QStyle::PM_HeaderMargin) - 1},
     };
     for (const Case& c : cases) {
-        int wholeWidths = 0, cutWidths = 0;
+        int wholeWidths = 0, cutWidths = 0, intoMarginWidths = 0;
         for (int width = 20; width <= 120; ++width) {
             SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(width) + " wide");
             c.narrow(width);
@@ -231,6 +234,16 @@ TEST_F(CutTextTest, ATextIsShortenedJustWhereQtWouldCutALetterOfIt) {
                 EXPECT_EQ(own.front().text, plain.front().text);
                 const QRect room(0, 0, width, c.plain->height());
                 EXPECT_EQ(c.drawn()->grab(room).toImage(), c.plain->grab(room).toImage());
+            } else if (c.reach > 0 && own.front().text == c.whole) {
+                // Qt clips a heading at its label's edge, inside the column's margin; letters that
+                // end before the column's edge are drawn whole, as Qt draws them in a column
+                // that much wider (up to the shading by the column's edge).
+                ++intoMarginWidths;
+                const QRect column(0, 0, width - 1 - c.reach, c.plain->height());
+                const QImage drawn = c.drawn()->grab(column).toImage();
+                c.narrow(width + c.reach);
+                EXPECT_TRUE(Gui::paintedTexts(c.plain).front().whole);
+                EXPECT_EQ(drawn, c.plain->grab(column).toImage());
             } else {
                 ++cutWidths;
                 EXPECT_TRUE(own.front().text.ends_with(Ellipsis)) << own.front().text;
@@ -238,6 +251,7 @@ TEST_F(CutTextTest, ATextIsShortenedJustWhereQtWouldCutALetterOfIt) {
         }
         EXPECT_GT(wholeWidths, 0) << c.kind;
         EXPECT_GT(cutWidths, 0) << c.kind;
+        EXPECT_EQ(intoMarginWidths > 0, c.reach > 0) << c.kind;
     }
 }
 

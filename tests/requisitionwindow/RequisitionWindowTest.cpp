@@ -137,6 +137,21 @@ TEST_F(RequisitionWindowTest, ResizingMovesTheListPanelAndButtons) {
     }
 }
 
+// Widened, the pool keeps its column widths: a heading whose last letter ends just before its
+// column's edge shows whole, one too wide for its column ends with "…".
+TEST_F(RequisitionWindowTest, PoolHeadingsShowWholeWhereTheyFitTheirColumns) {
+    WindowRequisition& w = window();
+    w.setSize(950, 700);
+    const std::vector<Gui::PaintedText> texts = Gui::paintedTexts(w.ListBoxPool);
+    const auto shown = [&](const std::string& text) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const Gui::PaintedText& t) { return t.text == text && t.whole; });
+    };
+    EXPECT_TRUE(shown("Req.-Type"));
+    EXPECT_TRUE(shown("Nation\u2026"));
+    EXPECT_TRUE(shown("Style"));
+}
+
 TEST_F(RequisitionWindowTest, SideNamesAndLabelsMakeTheCaptionsAndRefusals) {
     const std::string Unless =
         " list of teams unless you have enabled this special feature. Using such 'captured' "
