@@ -180,11 +180,10 @@ TEST_F(CutTextTest, ATextIsShortenedJustWhereQtWouldCutALetterOfIt) {
 
     struct Case {
         const char* kind;
-        Control& control;
+        QWidget* drawn;
         QWidget* plain;
         std::string whole;
         std::function<void(int)> narrow;
-        std::function<QWidget*()> drawn;
         // Columns of its margin that the text may take beyond where Qt clips it.
         int reach = 0;
     };
@@ -194,25 +193,19 @@ TEST_F(CutTextTest, ATextIsShortenedJustWhereQtWouldCutALetterOfIt) {
             plain->resize(width, height);
         };
     };
+    const auto widget = [](Control& c) { return c.impl().widget.data(); };
     const Case cases[] = {
-        {"label", w.Text, label, text, sized(w.Text, label, 16),
-         [&] { return w.Text.impl().widget.data(); }},
-        {"drop-down", w.Popup, popup, text, sized(w.Popup, popup, 20),
-         [&] { return w.Popup.impl().widget.data(); }},
-        {"check box", w.Check, check, caption, sized(w.Check, check, 20),
-         [&] { return w.Check.impl().widget.data(); }},
-        {"radio button", w.Radio, radio, text, sized(w.Radio, radio, 20),
-         [&] { return w.Radio.impl().widget.data(); }},
-        {"push button", w.Button, button, caption, sized(w.Button, button, 20),
-         [&] { return w.Button.impl().widget.data(); }},
-        {"group box", w.Group, group, caption, sized(w.Group, group, 60),
-         [&] { return w.Group.impl().widget.data(); }},
-        {"list heading", w.List, list->header(), text,
+        {"label", widget(w.Text), label, text, sized(w.Text, label, 16)},
+        {"drop-down", widget(w.Popup), popup, text, sized(w.Popup, popup, 20)},
+        {"check box", widget(w.Check), check, caption, sized(w.Check, check, 20)},
+        {"radio button", widget(w.Radio), radio, text, sized(w.Radio, radio, 20)},
+        {"push button", widget(w.Button), button, caption, sized(w.Button, button, 20)},
+        {"group box", widget(w.Group), group, caption, sized(w.Group, group, 60)},
+        {"list heading", ownHeading, list->header(), text,
          [&](int width) {
              w.List.setColumnWidths({width, 100});
              list->header()->resizeSection(0, width);
          },
-         [&] { return static_cast<QWidget*>(ownHeading); },
          ownHeading->style()->pixelMetric(QStyle::PM_HeaderMargin) - 1},
     };
     for (const Case& c : cases) {
@@ -221,7 +214,7 @@ TEST_F(CutTextTest, ATextIsShortenedJustWhereQtWouldCutALetterOfIt) {
             SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(width) + " wide");
             c.narrow(width);
             const std::vector<Gui::PaintedText> plain = Gui::paintedTexts(c.plain);
-            const std::vector<Gui::PaintedText> own = Gui::paintedTexts(c.drawn());
+            const std::vector<Gui::PaintedText> own = Gui::paintedTexts(c.drawn);
             ASSERT_FALSE(plain.empty());
             // Not even "…" fits a room that narrow.
             if (own.empty()) {
@@ -233,14 +226,14 @@ TEST_F(CutTextTest, ATextIsShortenedJustWhereQtWouldCutALetterOfIt) {
                 ++wholeWidths;
                 EXPECT_EQ(own.front().text, plain.front().text);
                 const QRect room(0, 0, width, c.plain->height());
-                EXPECT_EQ(c.drawn()->grab(room).toImage(), c.plain->grab(room).toImage());
+                EXPECT_EQ(c.drawn->grab(room).toImage(), c.plain->grab(room).toImage());
             } else if (c.reach > 0 && own.front().text == c.whole) {
                 // Qt clips a heading at its label's edge, inside the column's margin; letters that
                 // end before the column's edge are drawn whole, as Qt draws them in a column
                 // that much wider (up to the shading by the column's edge).
                 ++intoMarginWidths;
                 const QRect column(0, 0, width - 1 - c.reach, c.plain->height());
-                const QImage drawn = c.drawn()->grab(column).toImage();
+                const QImage drawn = c.drawn->grab(column).toImage();
                 c.narrow(width + c.reach);
                 EXPECT_TRUE(Gui::paintedTexts(c.plain).front().whole);
                 EXPECT_EQ(drawn, c.plain->grab(column).toImage());
