@@ -1,9 +1,11 @@
 #include "platform/CutLabel.h"
 #include "platform/FittedText.h"
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -12,6 +14,9 @@ struct Line {
     int start = 0;
     QString text;
     qreal width = 0;
+    int top = 0; // from the top of the room
+    qreal height = 0;
+    qreal bottom() const { return top + height; }
 };
 
 QString withoutTrailingBlanks(QString text) {
@@ -21,7 +26,9 @@ QString withoutTrailingBlanks(QString text) {
 }
 
 // The text broken into the lines that a label of the room's width shows, the way Qt's wrapping
-// label breaks it, or, when the wrap mode allows, also within words.
+// label breaks it, or, when the wrap mode allows, also within words. Each line lies where Qt's
+// wrapping label draws it: on the first whole pixel below the previous line and the font's
+// leading, which is not where the font's rounded line spacing would put it.
 std::vector<Line> linesOf(const QString& text, const QFont& font, int width,
                           QTextOption::WrapMode wrap) {
     QString laidOut = text;
@@ -30,30 +37,34 @@ std::vector<Line> linesOf(const QString& text, const QFont& font, int width,
     QTextOption option;
     option.setWrapMode(wrap);
     layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal y = -leading;
     std::vector<Line> lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
+        const int top = static_cast<int>(std::ceil(y + leading));
+        const qreal height = line.ascent() + line.descent();
         lines.push_back({line.textStart(),
                          withoutTrailingBlanks(text.mid(line.textStart(), line.textLength())),
-                         line.naturalTextWidth()});
+                         line.naturalTextWidth(), top, height});
+        y = top + height;
     }
     layout.endLayout();
     return lines;
 }
 
-// How many lines fit whole into the height, one line spacing apart from the top.
-int linesThatFit(const QFontMetrics& metrics, int height) {
-    if (height < metrics.height())
-        return 0;
-    return 1 + (height - metrics.height()) / metrics.lineSpacing();
+// How many of the lines lie whole inside a room that high.
+int linesThatFit(const std::vector<Line>& lines, int height) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [height](const Line& line) {
+        return line.bottom() <= height;
+    }));
 }
 
 } // namespace
 
 void CutLabel::paintEvent(QPaintEvent* event) {
     const QRect room = contentsRect();
-    const QFontMetrics metrics = fontMetrics();
     if (!wordWrap()) {
         const QString shown =
             text().contains(u'\n')
@@ -66,7 +77,7 @@ void CutLabel::paintEvent(QPaintEvent* event) {
         return;
     }
     const std::vector<Line> lines = linesOf(text(), font(), room.width(), QTextOption::WordWrap);
-    const bool fits = static_cast<int>(lines.size()) <= linesThatFit(metrics, room.height()) &&
+    const bool fits = linesThatFit(lines, room.height()) == static_cast<int>(lines.size()) &&
                       std::all_of(lines.begin(), lines.end(),
                                   [&](const Line& line) { return line.width <= room.width(); });
     if (fits)
@@ -83,24 +94,22 @@ void CutLabel::drawOneLine(const QString& shown) {
 }
 
 void CutLabel::drawWrapped(const QRect& room) {
-    const QFontMetrics metrics = fontMetrics();
     const std::vector<Line> lines =
         linesOf(text(), font(), room.width(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const int shown =
-        std::min(static_cast<int>(lines.size()), linesThatFit(metrics, room.height()));
+    const int shown = linesThatFit(lines, room.height());
     QPainter painter(this);
     drawFrame(&painter);
     const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
     for (int i = 0; i < shown; ++i) {
         QString line = lines[i].text;
         if (i == shown - 1 && shown < static_cast<int>(lines.size())) {
-            // The last line that fits takes the rest of the text, to end with "…".
+            // The last line shown takes the rest of the text, to end with "…".
             const QString rest = text().mid(lines[i].start).replace(u'\n', u' ');
-            line = metrics.elidedText(rest, Qt::ElideRight, room.width());
+            line = fittedText(font(), rest, room.width(), across);
         }
         // Down to the label's bottom: a rectangle a line high would clip accents and tails
-        // that reach past the line's ascent and descent.
-        const int top = room.top() + i * metrics.lineSpacing();
+        // that reach past the line's ascent and descent. A line alone in it lies at its top.
+        const int top = room.top() + lines[i].top;
         const QRect at(room.left(), top, room.width(), room.bottom() + 1 - top);
         style()->drawItemText(&painter, at, across | Qt::AlignTop, palette(), isEnabled(), line,
                               foregroundRole());

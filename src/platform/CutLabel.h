@@ -4,10 +4,11 @@
 
 // Qt cuts a text that is too wide or too tall for its label wherever the edge falls, through a
 // letter; this label shortens it to whole letters and ends it with "…", as desktop labels show
-// it. A one-line text keeps its letters up to the right edge. A wrapping text whose words are
+// it. A one-line text keeps its letters up to the right edge. A wrapping text shows only the
+// lines that lie whole inside the label, each where Qt's wrapping label would place it; a word
 // wider than the label (a long path has no spaces to break at) wraps anywhere, and the last line
-// that fits whole ends with "…" when more text follows. The label's text stays whole: only the
-// drawing is cut. Texts that fit are drawn by Qt exactly as they are.
+// shown ends with "…" when more text follows. The label's text stays whole: only the drawing is
+// cut. Texts that fit are drawn by Qt exactly as they are.
 class CutLabel : public QLabel {
   protected:
     void paintEvent(QPaintEvent* event) override;

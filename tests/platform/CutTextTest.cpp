@@ -248,70 +248,112 @@ TEST_F(CutTextTest, ATextIsShortenedJustWhereQtWouldCutALetterOfIt) {
     }
 }
 
-// A wrapping label shows every line whole. Where its words fit, Qt wraps it exactly as before; a
-// word wider than the label (a path has no spaces) wraps anywhere; where the lines run out, the
-// last one that fits whole ends with "…".
-TEST_F(CutTextTest, AWrappingLabelShowsNoLetterCut) {
+// A text of as many lines as Qt lays out in a label of that font and width, or with
+// Qt::TextWrapAnywhere, wrapped anywhere: the longest start of `material` that makes no more
+// lines, with spaces between its words, or none.
+QString textOfLines(const QFont& font, int width, int lines, bool spaces) {
+    const QFontMetrics metrics(font);
+    const int flags =
+        Qt::AlignLeft | Qt::AlignTop | (spaces ? Qt::TextWordWrap : Qt::TextWrapAnywhere);
+    const auto heightOf = [&](const QString& text) {
+        return metrics.boundingRect(QRect(0, 0, width, 100000), flags, text).height();
+    };
+    const int most = heightOf(QString("Battle\n").repeated(lines).chopped(1));
+    const QString word =
+        spaces ? "Deployment zones of the Allied side " : "home:me:Deploymentzones.";
+    const QString material = word.repeated(40);
+    int fits = 0, over = static_cast<int>(material.size());
+    while (over - fits > 1) {
+        const int length = (fits + over) / 2;
+        (heightOf(material.left(length)) <= most ? fits : over) = length;
+    }
+    return material.left(fits).trimmed();
+}
+
+// The lines a control drew, from the top down: the texts drawn on one baseline make a line.
+std::vector<Gui::PaintedText> linesOf(const std::vector<Gui::PaintedText>& texts) {
+    std::vector<Gui::PaintedText> lines;
+    for (const Gui::PaintedText& t : texts) {
+        if (!lines.empty() && lines.back().baseline == t.baseline) {
+            lines.back().text += t.text;
+            lines.back().whole = lines.back().whole && t.whole;
+        } else {
+            lines.push_back(t);
+        }
+    }
+    return lines;
+}
+
+// A wrapping label shows only whole lines, each on the baseline where Qt's wrapping label puts
+// it, whatever the font's rounded line spacing says. A text that Qt fits into the label is
+// drawn by Qt; a word wider than the label (a path has no spaces) wraps anywhere; where the lines
+// run out, the last one that lies whole ends with "…". The label is as high as Qt needs for a
+// number of lines, and as high as it can be without room for one more; its text takes as many
+// lines as fit, or one more, with spaces and without.
+TEST_F(CutTextTest, AWrappingLabelShowsWholeLinesWhereQtPlacesThem) {
     NarrowWindow& w = NarrowWindow::instance();
+    const int width = 301;
     QWidget plainParent;
     auto* plain = new QLabel(&plainParent);
-    plain->setFont(layoutFont(10, false));
     plain->setTextFormat(Qt::PlainText);
     plain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     plain->setWordWrap(true);
-    plain->resize(w.Wrapped.width(), w.Wrapped.height());
-    enum class Shown { AsQtWrapsIt, WrappedAnywhere, Shortened };
-    struct Case {
-        const char* what;
-        std::string text;
-        Shown shown;
-    };
-    const Case cases[] = {
-        {"words that fit", "Preferences file is stored at: home:me:.config:Vorthane.ini",
-         Shown::AsQtWrapsIt},
-        {"a path with no spaces",
-         "home:me:.config:LongPreferencesFolderNameWithoutAnySpacesAtAll_\xC3\x84\xC3\x96\xC3\x9C_"
-         "abcdefghijklmnopqrstuvwxyz:Vorthane.ini",
-         Shown::WrappedAnywhere},
-        {"more lines than fit",
-         "inside the folders 'Games:Battles', 'Data:Battles:1###' and 'Data:Battles:###' after "
-         "saving battle files to these folders, after reading them, and once more after the "
-         "battle was closed and opened again",
-         Shown::Shortened},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        w.Wrapped.setShownText(c.text);
-        EXPECT_EQ(w.Wrapped.text(), c.text);
-        const std::vector<Gui::PaintedText> lines = Gui::paintedTexts(w.Wrapped);
-        ASSERT_FALSE(lines.empty());
-        std::string shown;
-        for (const Gui::PaintedText& line : lines) {
-            EXPECT_TRUE(line.whole) << "'" << line.text << "' is cut";
-            EXPECT_FALSE(line.text.empty());
-            shown += line.text;
-        }
-        std::string unbroken = c.text;
-        std::erase(unbroken, ' ');
-        std::erase(shown, ' ');
-        switch (c.shown) {
-        case Shown::AsQtWrapsIt: {
-            plain->setText(QString::fromStdString(c.text));
-            const QRect room(0, 0, w.Wrapped.width(), w.Wrapped.height());
-            EXPECT_EQ(w.Wrapped.impl().widget->grab(room).toImage(), plain->grab(room).toImage());
-            break;
-        }
-        case Shown::WrappedAnywhere:
-            EXPECT_EQ(lines.size(), 2u);
-            EXPECT_EQ(shown, unbroken);
-            break;
-        case Shown::Shortened:
-            EXPECT_EQ(lines.size(), 3u);
-            ASSERT_TRUE(shown.ends_with(Ellipsis)) << shown;
-            shown.resize(shown.size() - Ellipsis.size());
-            EXPECT_TRUE(unbroken.starts_with(shown)) << shown;
-            EXPECT_GT(shown.size(), unbroken.size() / 2) << shown;
-            break;
+    for (int size : {9, 10, 11, 12, 13, 14}) {
+        const QFont font = layoutFont(size, false);
+        plain->setFont(font);
+        plain->resize(width, 1000);
+        plain->setText(QString("Battle\n").repeated(10).chopped(1));
+        std::vector<double> rows;
+        for (const Gui::PaintedText& line : linesOf(Gui::paintedTexts(plain)))
+            rows.push_back(line.baseline);
+        ASSERT_EQ(rows.size(), 10u);
+        const QFontMetrics metrics(font);
+        const auto heightOf = [&](int lines) {
+            return metrics
+                .boundingRect(QRect(0, 0, width, 1000), Qt::AlignLeft | Qt::AlignTop,
+                              QString("Battle\n").repeated(lines).chopped(1))
+                .height();
+        };
+        for (int fit = 2; fit <= 8; ++fit) {
+            for (int height : {heightOf(fit), heightOf(fit + 1) - 1}) {
+                place(w.Wrapped, 10, 10, width, height, size);
+                plain->resize(width, height);
+                for (bool spaces : {true, false}) {
+                    for (int lines : {fit, fit + 1}) {
+                        const std::string text =
+                            textOfLines(font, width, lines, spaces).toStdString();
+                        SCOPED_TRACE(std::to_string(size) + " px, " + std::to_string(height) +
+                                     " high, " + std::to_string(lines) + " lines of '" + text +
+                                     "'");
+                        w.Wrapped.setShownText(text);
+                        const std::vector<Gui::PaintedText> shown =
+                            linesOf(Gui::paintedTexts(w.Wrapped));
+                        ASSERT_EQ(shown.size(), static_cast<size_t>(fit));
+                        std::string letters;
+                        for (size_t i = 0; i < shown.size(); ++i) {
+                            EXPECT_TRUE(shown[i].whole) << "'" << shown[i].text << "' is cut";
+                            EXPECT_EQ(shown[i].baseline, rows[i]) << shown[i].text;
+                            letters += shown[i].text;
+                        }
+                        std::string unbroken = text;
+                        std::erase(unbroken, ' ');
+                        std::erase(letters, ' ');
+                        if (lines == fit) {
+                            EXPECT_EQ(letters, unbroken);
+                        } else {
+                            ASSERT_TRUE(letters.ends_with(Ellipsis)) << letters;
+                            letters.resize(letters.size() - Ellipsis.size());
+                            EXPECT_TRUE(unbroken.starts_with(letters)) << letters;
+                        }
+                        if (spaces && lines == fit) {
+                            plain->setText(QString::fromStdString(text));
+                            const QRect room(0, 0, width, height);
+                            EXPECT_EQ(w.Wrapped.impl().widget->grab(room).toImage(),
+                                      plain->grab(room).toImage());
+                        }
+                    }
+                }
+            }
         }
     }
 }

@@ -144,10 +144,11 @@ int firstShownCharacter(Control& editField);
 std::string shownText(Control& c, int32_t item = 0);
 // A text that the control draws when it paints, in UTF-8, and whether every pixel of its letters
 // lies inside the control and inside the painter's clip: a text whose letters the control's edge
-// cuts is not whole.
+// cuts is not whole; and where its baseline lies, in the control's pixels from its top.
 struct PaintedText {
     std::string text;
     bool whole = false;
+    double baseline = 0;
 };
 std::vector<PaintedText> paintedTexts(Control& c);
 std::vector<PaintedText> paintedTexts(QWidget* widget);

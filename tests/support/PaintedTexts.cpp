@@ -58,12 +58,14 @@ class TextRecorder : public QPaintEngine {
         QRectF room(QPointF(0, 0), size_);
         if (painter()->hasClipping())
             room &= t.mapRect(painter()->clipBoundingRect());
-        const QRect ink = inkOf(item, t.map(at));
+        const QPointF baseline = t.map(at);
+        const QRect ink = inkOf(item, baseline);
         const QRect pixels(QPoint(static_cast<int>(std::floor(room.left())),
                                   static_cast<int>(std::floor(room.top()))),
                            QPoint(static_cast<int>(std::ceil(room.right())) - 1,
                                   static_cast<int>(std::ceil(room.bottom())) - 1));
-        texts_.push_back({item.text().toStdString(), ink.isEmpty() || pixels.contains(ink)});
+        texts_.push_back(
+            {item.text().toStdString(), ink.isEmpty() || pixels.contains(ink), baseline.y()});
     }
 
   private:
