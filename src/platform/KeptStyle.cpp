@@ -1,6 +1,7 @@
 #include "platform/KeptStyle.h"
 #include "platform/FittedText.h"
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPointer>
 #include <QStyleOption>
@@ -123,10 +124,18 @@ void KeptStyle::drawControl(ControlElement element, const QStyleOption* option, 
         // The label stands a margin inside its column. Letters that run into that margin but
         // end before the line at the column's edge are still inside the column: the heading
         // is drawn whole there, where Qt would clip it at the label's edge.
-        if (cut.sortIndicator == QStyleOptionHeader::None && cut.orientation == Qt::Horizontal)
-            cut.rect = intoTheMargin(cut.rect, alignment,
-                                     pixelMetric(PM_HeaderMargin, header, widget) - 1);
-        cut.text = fittedText(font, cut.text, cut.rect.width(), alignment);
+        const int reach =
+            cut.sortIndicator == QStyleOptionHeader::None && cut.orientation == Qt::Horizontal
+                ? pixelMetric(PM_HeaderMargin, header, widget) - 1
+                : 0;
+        cut.text = fittedText(font, cut.text, intoTheMargin(cut.rect, alignment, reach).width(),
+                              alignment);
+        // Qt clips a text wider than its rectangle at the rectangle's every edge, so a font
+        // whose tails reach below its descent would lose them too: the rectangle holds the text
+        // that is shown, which stays in its place.
+        const qreal shown = QFontMetricsF(font).boundingRect(QRectF(), 0, cut.text).width();
+        const int over = static_cast<int>(std::ceil(shown)) - cut.rect.width();
+        cut.rect = intoTheMargin(cut.rect, alignment, std::max(reach, over));
         QProxyStyle::drawControl(element, &cut, painter, widget);
         return;
     }

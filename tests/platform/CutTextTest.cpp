@@ -9,6 +9,8 @@
 #include "platform/TabPanel.h"
 #include "support/AppTest.h"
 #include "support/GuiDriver.h"
+#include "support/MeasuredFont.h"
+#include "support/WrappedLines.h"
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,6 +71,7 @@ using CutTextTest = AppTest;
 // as desktop controls show it, never cut through a letter by the control's edge; a text that
 // fits shows whole. What code reads back stays the whole text.
 TEST_F(CutTextTest, TextTooWideForItsControlEndsWithAnEllipsis) {
+    const MeasuredFont measured;
     NarrowWindow& w = NarrowWindow::instance();
     struct Case {
         const char* kind;
@@ -230,11 +233,11 @@ TEST_F(CutTextTest, ATextIsShortenedJustWhereQtWouldCutALetterOfIt) {
             } else if (c.reach > 0 && own.front().text == c.whole) {
                 // Qt clips a heading at its label's edge, inside the column's margin; letters that
                 // end before the column's edge are drawn whole, as Qt draws them in a column
-                // that much wider (up to the shading by the column's edge).
+                // wide enough for them (up to the shading by the column's edge).
                 ++intoMarginWidths;
                 const QRect column(0, 0, width - 1 - c.reach, c.plain->height());
                 const QImage drawn = c.drawn->grab(column).toImage();
-                c.narrow(width + c.reach);
+                c.narrow(2 * width);
                 EXPECT_TRUE(Gui::paintedTexts(c.plain).front().whole);
                 EXPECT_EQ(drawn, c.plain->grab(column).toImage());
             } else {
@@ -248,42 +251,6 @@ TEST_F(CutTextTest, ATextIsShortenedJustWhereQtWouldCutALetterOfIt) {
     }
 }
 
-// A text of as many lines as Qt lays out in a label of that font and width, or with
-// Qt::TextWrapAnywhere, wrapped anywhere: the longest start of `material` that makes no more
-// lines, with spaces between its words, or none.
-QString textOfLines(const QFont& font, int width, int lines, bool spaces) {
-    const QFontMetrics metrics(font);
-    const int flags =
-        Qt::AlignLeft | Qt::AlignTop | (spaces ? Qt::TextWordWrap : Qt::TextWrapAnywhere);
-    const auto heightOf = [&](const QString& text) {
-        return metrics.boundingRect(QRect(0, 0, width, 100000), flags, text).height();
-    };
-    const int most = heightOf(QString("Battle\n").repeated(lines).chopped(1));
-    const QString word =
-        spaces ? "Deployment zones of the Allied side " : "home:me:Deploymentzones.";
-    const QString material = word.repeated(40);
-    int fits = 0, over = static_cast<int>(material.size());
-    while (over - fits > 1) {
-        const int length = (fits + over) / 2;
-        (heightOf(material.left(length)) <= most ? fits : over) = length;
-    }
-    return material.left(fits).trimmed();
-}
-
-// The lines a control drew, from the top down: the texts drawn on one baseline make a line.
-std::vector<Gui::PaintedText> linesOf(const std::vector<Gui::PaintedText>& texts) {
-    std::vector<Gui::PaintedText> lines;
-    for (const Gui::PaintedText& t : texts) {
-        if (!lines.empty() && lines.back().baseline == t.baseline) {
-            lines.back().text += t.text;
-            lines.back().whole = lines.back().whole && t.whole;
-        } else {
-            lines.push_back(t);
-        }
-    }
-    return lines;
-}
-
 // A wrapping label shows only whole lines, each on the baseline where Qt's wrapping label puts
 // it, whatever the font's rounded line spacing says. A text that Qt fits into the label is
 // drawn by Qt; a word wider than the label (a path has no spaces) wraps anywhere; where the lines
@@ -291,6 +258,7 @@ std::vector<Gui::PaintedText> linesOf(const std::vector<Gui::PaintedText>& texts
 // number of lines, and as high as it can be without room for one more; its text takes as many
 // lines as fit, or one more, with spaces and without.
 TEST_F(CutTextTest, AWrappingLabelShowsWholeLinesWhereQtPlacesThem) {
+    const MeasuredFont measured;
     NarrowWindow& w = NarrowWindow::instance();
     const int width = 301;
     QWidget plainParent;
@@ -304,30 +272,28 @@ TEST_F(CutTextTest, AWrappingLabelShowsWholeLinesWhereQtPlacesThem) {
         plain->resize(width, 1000);
         plain->setText(QString("Battle\n").repeated(10).chopped(1));
         std::vector<double> rows;
-        for (const Gui::PaintedText& line : linesOf(Gui::paintedTexts(plain)))
+        for (const Gui::PaintedText& line : Gui::paintedLines(Gui::paintedTexts(plain)))
             rows.push_back(line.baseline);
         ASSERT_EQ(rows.size(), 10u);
-        const QFontMetrics metrics(font);
-        const auto heightOf = [&](int lines) {
-            return metrics
-                .boundingRect(QRect(0, 0, width, 1000), Qt::AlignLeft | Qt::AlignTop,
-                              QString("Battle\n").repeated(lines).chopped(1))
-                .height();
-        };
+        // In the measured font, Qt's layout puts lines of 9, 10, 13 and 14 pixels farther apart
+        // than the font's rounded line spacing; lines of 11 and 12 pixels, as far.
+        EXPECT_EQ(rows[1] - rows[0] != QFontMetrics(font).lineSpacing(), size != 11 && size != 12)
+            << size;
         for (int fit = 2; fit <= 8; ++fit) {
-            for (int height : {heightOf(fit), heightOf(fit + 1) - 1}) {
+            for (int height :
+                 {Gui::heightOfLines(font, fit), Gui::heightOfLines(font, fit + 1) - 1}) {
                 place(w.Wrapped, 10, 10, width, height, size);
                 plain->resize(width, height);
                 for (bool spaces : {true, false}) {
                     for (int lines : {fit, fit + 1}) {
                         const std::string text =
-                            textOfLines(font, width, lines, spaces).toStdString();
+                            Gui::textOfLines(font, width, lines, spaces).toStdString();
                         SCOPED_TRACE(std::to_string(size) + " px, " + std::to_string(height) +
                                      " high, " + std::to_string(lines) + " lines of '" + text +
                                      "'");
                         w.Wrapped.setShownText(text);
                         const std::vector<Gui::PaintedText> shown =
-                            linesOf(Gui::paintedTexts(w.Wrapped));
+                            Gui::paintedLines(Gui::paintedTexts(w.Wrapped));
                         ASSERT_EQ(shown.size(), static_cast<size_t>(fit));
                         std::string letters;
                         for (size_t i = 0; i < shown.size(); ++i) {

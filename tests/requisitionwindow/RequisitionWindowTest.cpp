@@ -3,10 +3,13 @@
 #include "core/WindowHelp.h"
 #include "core/WindowKnownLimits.h"
 #include "mainwindow/WindowRozuruRidiv.h"
+#include "platform/ControlImpl.h"
 #include "requisitionmodel/PoolColumns.h"
 #include "requisitionmodel/RequisitionFixture.h"
 #include "requisitionwindow/MenuBarRequisition.h"
 #include "support/GuiDriver.h"
+#include "support/MeasuredFont.h"
+#include "support/WrappedLines.h"
 
 namespace {
 
@@ -140,6 +143,7 @@ TEST_F(RequisitionWindowTest, ResizingMovesTheListPanelAndButtons) {
 // Widened, the pool keeps its column widths: a heading whose last letter ends just before its
 // column's edge shows whole, one too wide for its column ends with "…".
 TEST_F(RequisitionWindowTest, PoolHeadingsShowWholeWhereTheyFitTheirColumns) {
+    const MeasuredFont measured;
     WindowRequisition& w = window();
     w.setSize(950, 700);
     const std::vector<Gui::PaintedText> texts = Gui::paintedTexts(w.ListBoxPool);
@@ -150,6 +154,32 @@ TEST_F(RequisitionWindowTest, PoolHeadingsShowWholeWhereTheyFitTheirColumns) {
     EXPECT_TRUE(shown("Req.-Type"));
     EXPECT_TRUE(shown("Nation\u2026"));
     EXPECT_TRUE(shown("Style"));
+}
+
+// A long description that fills its box shows every line that lies whole in it, and no other;
+// with one line more than fit, the last line shown ends with "…".
+TEST_F(RequisitionWindowTest, ALongDescriptionThatFillsItsBoxShowsOnlyWholeLines) {
+    WindowRequisition& w = window();
+    BattlePtr b = newBattle();
+    fill(*b, SideBlue, {1});
+    w.InitMyTeams(b, nullptr);
+    w.AdjustTextsToMyTeams();
+    Label& box = w.StaticTextMouseOverLongDesc;
+    const QFont font = box.impl().widget->font();
+    const int fit = Gui::linesInHeight(font, box.height());
+    for (int lines : {fit, fit + 1}) {
+        SCOPED_TRACE(lines);
+        TeamClass& team = *a().gTeams[1];
+        team.LongDescription = Gui::textOfLines(font, box.width(), lines, true).toStdString();
+        w.StaticTextForcesName[0].MouseEnter();
+        ASSERT_EQ(box.text(), team.LongDescription);
+        const std::vector<Gui::PaintedText> shown = Gui::paintedLines(Gui::paintedTexts(box));
+        ASSERT_EQ(shown.size(), static_cast<size_t>(fit));
+        for (const Gui::PaintedText& line : shown)
+            EXPECT_TRUE(line.whole) << "'" << line.text << "' is cut";
+        EXPECT_EQ(shown.back().text.ends_with("\u2026"), lines > fit) << shown.back().text;
+        w.StaticTextForcesName[0].MouseExit();
+    }
 }
 
 TEST_F(RequisitionWindowTest, SideNamesAndLabelsMakeTheCaptionsAndRefusals) {
