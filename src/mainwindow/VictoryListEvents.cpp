@@ -56,18 +56,21 @@ bool WindowRozuruRidiv::ListBoxVL_CellBackgroundPaint(Graphics& g, int32_t row, 
     return false;
 }
 
-// A shadow in black, then the text in the colour of the row's value as the list shows it.
+// A shadow in black, then the text in the colour of the row's value as the list shows it. A
+// text too long for its cell ends with "…", shadow and text alike, where the shadow would reach
+// past the cell's edge.
 bool WindowRozuruRidiv::ListBoxVL_CellTextPaint(Graphics& g, int32_t row, int32_t column, int32_t x,
                                                 int32_t y) {
     if (row < 0 || row >= ListBoxVL.rowCount())
         return false;
     const std::string text = ListBoxVL.cell(row, column);
+    const int32_t room = g.width() - x - 1;
     g.setForeColor(rgb(0, 0, 0));
-    g.drawString(text, x + 1, y + 1);
+    g.drawString(text, x + 1, y + 1, room);
     const int32_t value = Text::toInt32(ListBoxVL.cell(row, 1));
     g.setForeColor(value >= 40   ? rgb(0xF3, 0x0A, 0x0A)
                    : value >= 20 ? rgb(0xF0, 0xF0, 0xF0)
                                  : rgb(0xA6, 0xA5, 0xA5));
-    g.drawString(text, x, y);
+    g.drawString(text, x, y, room);
     return false;
 }

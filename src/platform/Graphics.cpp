@@ -1,4 +1,6 @@
 #include "platform/Graphics.h"
+#include "platform/ControlImpl.h"
+#include "platform/FittedText.h"
 #include "platform/PictureImpl.h"
 #include "platform/PixelRaster.h"
 #include "platform/ShapedText.h"
@@ -9,16 +11,18 @@
 
 namespace {
 
-QColor qcolor(Color c) {
-    return QColor(redOf(c), greenOf(c), blueOf(c));
-}
-
 // A painter for text and scaled pictures, one per drawing call: the picture's pixels stay
 // directly writable in between. Shapes go straight into the pixels (PixelRaster).
 struct Painter {
     explicit Painter(Picture& pic, Color c) : p(&pic.impl().image) { p.setPen(qcolor(c)); }
     QPainter p;
 };
+
+void drawShaped(Picture& target, Color c, const ShapedText& shaped, int32_t x, int32_t y) {
+    Painter g(target, c);
+    for (const QGlyphRun& run : shaped.runs)
+        g.p.drawGlyphRun(QPointF(x, y - shaped.ascent), run);
+}
 
 } // namespace
 
@@ -83,10 +87,15 @@ void Graphics::fillOval(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void Graphics::drawString(const std::string& text, int32_t x, int32_t y) {
-    const ShapedText& shaped = shapedText(state_.textFont, state_.textSize, state_.bold, text);
-    Painter g(target_, state_.foreColor);
-    for (const QGlyphRun& run : shaped.runs)
-        g.p.drawGlyphRun(QPointF(x, y - shaped.ascent), run);
+    drawShaped(target_, state_.foreColor,
+               shapedText(state_.textFont, state_.textSize, state_.bold, latin1(text)), x, y);
+}
+
+void Graphics::drawString(const std::string& text, int32_t x, int32_t y, int32_t room) {
+    const QString shown =
+        fittedText(contextFont(state_.textFont, state_.textSize, state_.bold), latin1(text), room);
+    drawShaped(target_, state_.foreColor,
+               shapedText(state_.textFont, state_.textSize, state_.bold, shown), x, y);
 }
 
 int32_t Graphics::stringWidth(const std::string& text) const {

@@ -37,6 +37,9 @@ class Graphics {
     void fillOval(int32_t x, int32_t y, int32_t w, int32_t h);
 
     void drawString(const std::string& text, int32_t x, int32_t y);
+    // The text on one line from x, as far as the room from x on: a text whose letters reach past
+    // it ends with its last whole letters and "…" instead of being cut through a letter.
+    void drawString(const std::string& text, int32_t x, int32_t y, int32_t room);
     int32_t stringWidth(const std::string& text) const;
     int32_t textHeight() const;
     int32_t textAscent() const;

@@ -17,7 +17,7 @@ struct Key {
     std::string family;
     int32_t size;
     bool bold;
-    std::string text;
+    QString text;
     bool operator==(const Key& o) const {
         return std::tie(size, bold, text, family) == std::tie(o.size, o.bold, o.text, o.family);
     }
@@ -25,7 +25,7 @@ struct Key {
 
 struct KeyHash {
     size_t operator()(const Key& k) const {
-        const size_t h = std::hash<std::string>()(k.text) ^ std::hash<std::string>()(k.family);
+        const size_t h = qHash(k.text) ^ std::hash<std::string>()(k.family);
         return h ^ (static_cast<size_t>(k.size) << 1) ^ static_cast<size_t>(k.bold);
     }
 };
@@ -77,7 +77,7 @@ QFont contextFont(const std::string& family, int32_t size, bool bold) {
 }
 
 const ShapedText& shapedText(const std::string& family, int32_t size, bool bold,
-                             const std::string& text) {
+                             const QString& text) {
     ShapedTexts& shaped = shapedTexts();
     Key key{family, size, bold, text};
     auto found = shaped.find(key);
@@ -86,8 +86,7 @@ const ShapedText& shapedText(const std::string& family, int32_t size, bool bold,
     if (shaped.size() >= MaxShaped)
         shaped.clear();
     watchTheApplication();
-    QTextLayout layout(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
-                       contextFont(family, size, bold));
+    QTextLayout layout(text, contextFont(family, size, bold));
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);

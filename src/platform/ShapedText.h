@@ -20,4 +20,4 @@ struct ShapedText {
 // The text laid out in the context font, from what was laid out before when the same text was
 // drawn in the same font: lists and canvases draw the same few texts again on every update.
 const ShapedText& shapedText(const std::string& family, int32_t size, bool bold,
-                             const std::string& text);
+                             const QString& text);

@@ -113,17 +113,22 @@ bool WindowRequisition::ListBoxPool_CellTextPaint(Graphics& g, int32_t row, int3
         return true;
     const int32_t baseline = g.height() - 7;
     const std::string text = pool.cell(row, column);
+    // A name too long for the room up to the cell's edge ends with "…" rather than a letter cut
+    // by that edge.
+    const auto draw = [&](const std::string& shown, int32_t x) {
+        g.drawString(shown, x, baseline, g.width() - x);
+    };
     if (IsPoolGroupRow(row)) {
         g.setForeColor(GroupText);
         g.setBold(column == PoolColumnTeam);
         if (column == PoolColumnTeam)
-            g.drawString(text.size() > 3 ? text.substr(3) : std::string(), 30, baseline);
+            draw(text.size() > 3 ? text.substr(3) : std::string(), 30);
         else
-            g.drawString(text, 20, baseline);
+            draw(text, 20);
         return true;
     }
     g.setBold(false);
     g.setForeColor(row == pool.listIndex() ? SelectedTeamText : GroupText);
-    g.drawString(text, column == PoolColumnTeam ? 45 : 20, baseline);
+    draw(text, column == PoolColumnTeam ? 45 : 20);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "core/WindowHelp.h"
 #include "platform/Graphics.h"
+#include "platform/ShapedText.h"
+#include "support/CellText.h"
 #include "support/GuiDriver.h"
 #include "support/MainWindowTest.h"
 #include "support/SamePixels.h"
@@ -207,6 +209,38 @@ TEST_F(VictoryListEventsTest, TextTakesTheColourOfTheValueShownWithABlackShadow)
     below.graphics().fillRect(0, 0, 120, 20);
     EXPECT_FALSE(w.ListBoxVL_CellTextPaint(below.graphics(), 3, 0, 4, 15));
     EXPECT_FALSE(holds(below, rgb(0, 0, 0)));
+}
+
+// A name too long for its cell ends with its last whole letters and "…", the shadow cut just as
+// the text, instead of both being cut through a letter by the cell's edge; a name that fits
+// shows whole, as ever.
+TEST_F(VictoryListEventsTest, NamesTooLongForTheirCellEndWithAnEllipsis) {
+    battleWithLocations();
+    WindowRozuruRidiv& w = window();
+    for (const std::string name : {"Church", "Church of Saint Michael above the Old Mill Pond"}) {
+        SCOPED_TRACE(name);
+        w.ListBoxVL.setCell(0, 0, name);
+        Picture background(120, 20);
+        prepareCell(background);
+        Picture cell(120, 20);
+        prepareCell(cell);
+        EXPECT_FALSE(w.ListBoxVL_CellTextPaint(cell.graphics(), 0, 0, 4, 15));
+        const QFont font = contextFont("", 14, true);
+        const Gui::CellText shown =
+            Gui::cellText(cell, background, name, [&](QPainter& p, const QString& text) {
+                p.setFont(font);
+                p.setPen(Qt::black);
+                p.drawText(QPointF(5, 16), text);
+                p.setPen(QColor(0xF3, 0x0A, 0x0A));
+                p.drawText(QPointF(4, 15), text);
+            });
+        ASSERT_TRUE(shown.found);
+        EXPECT_TRUE(shown.whole) << shown.shown;
+        if (name == "Church")
+            EXPECT_EQ(shown.shown, name);
+        else
+            EXPECT_TRUE(shown.shown.ends_with("\u2026")) << shown.shown;
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "basedata/PictureResources.h"
+#include "platform/ControlImpl.h"
+#include "platform/ShapedText.h"
 #include "requisitionmodel/PoolColumns.h"
 #include "requisitionmodel/RequisitionFixture.h"
+#include "support/CellText.h"
 
 namespace {
 
@@ -172,6 +175,47 @@ TEST_F(PoolPaintingTest, TextsStandAtTheirPlacesInTheirWeights) {
     for (int32_t y = 0; y < 25; ++y)
         for (int32_t x = 0; x < 250; ++x)
             ASSERT_EQ(label.at(x, y), expected.pixel(x, y) & 0xFFFFFF) << x << "," << y;
+}
+
+// A name too long for the room from its place to the cell's edge ends with its last whole
+// letters and "…" instead of a letter cut by that edge; a name that fits shows whole, as ever.
+TEST_F(PoolPaintingTest, NamesTooLongForTheirCellEndWithAnEllipsis) {
+    teams({{0, "US"}});
+    ListBox& pool = window().ListBoxPool;
+    pool.setExpanded(0, true);
+    const std::string group = "Unterstuetzungs-Waffen-Gruppe der Panzergrenadier-Division";
+    const std::string team = "Schwere Panzerabwehrkanonen-Gruppe mit Zugmaschine und Munition";
+    struct Case {
+        int32_t row;
+        std::string cell, name;
+        int32_t x;
+        bool fits;
+    };
+    const Case cases[] = {{0, " US Infantry Army", " Infantry Army", 30, true},
+                          {0, " US " + group, " " + group, 30, false},
+                          {1, "Rifle Squad", "Rifle Squad", 45, true},
+                          {1, team, team, 45, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        pool.setCell(c.row, PoolColumnTeam, c.cell);
+        const Cell background = paint(c.row, PoolColumnTeam);
+        const Cell cell = paint(c.row, PoolColumnTeam);
+        EXPECT_TRUE(window().ListBoxPool_CellTextPaint(*cell.g, c.row, PoolColumnTeam, 0, 0));
+        const QFont font = contextFont("", cell.g->textSize(), cell.g->bold());
+        const QColor colour = qcolor(cell.g->foreColor());
+        const Gui::CellText shown = Gui::cellText(*cell.picture, *background.picture, c.name,
+                                                  [&](QPainter& p, const QString& text) {
+                                                      p.setFont(font);
+                                                      p.setPen(colour);
+                                                      p.drawText(QPointF(c.x, 18), text);
+                                                  });
+        ASSERT_TRUE(shown.found);
+        EXPECT_TRUE(shown.whole) << shown.shown;
+        if (c.fits)
+            EXPECT_EQ(shown.shown, c.name);
+        else
+            EXPECT_TRUE(shown.shown.ends_with("\u2026")) << shown.shown;
+    }
 }
 
 TEST_F(PoolPaintingTest, RowsPastTheListPaintNothing) {
