@@ -92,8 +92,15 @@ void Graphics::drawString(const std::string& text, int32_t x, int32_t y) {
 }
 
 void Graphics::drawString(const std::string& text, int32_t x, int32_t y, int32_t room) {
+    const QString whole = latin1(text);
+    const ShapedText& shaped = shapedText(state_.textFont, state_.textSize, state_.bold, whole);
+    // Lists draw their texts on every update, nearly all of them short enough for their room.
+    if (shaped.advance <= room) {
+        drawShaped(target_, state_.foreColor, shaped, x, y);
+        return;
+    }
     const QString shown =
-        fittedText(contextFont(state_.textFont, state_.textSize, state_.bold), latin1(text), room);
+        fittedText(contextFont(state_.textFont, state_.textSize, state_.bold), whole, room);
     drawShaped(target_, state_.foreColor,
                shapedText(state_.textFont, state_.textSize, state_.bold, shown), x, y);
 }

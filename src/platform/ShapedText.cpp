@@ -97,5 +97,6 @@ const ShapedText& shapedText(const std::string& family, int32_t size, bool bold,
     ShapedText s;
     s.runs = layout.glyphRuns();
     s.ascent = line.ascent();
+    s.advance = line.horizontalAdvance();
     return shaped.emplace(std::move(key), std::move(s)).first->second;
 }

@@ -15,6 +15,7 @@ QFont contextFont(const std::string& family, int32_t size, bool bold);
 struct ShapedText {
     QList<QGlyphRun> runs;
     qreal ascent = 0; // from the top of the laid-out line down to its baseline
+    qreal advance = 0;
 };
 
 // The text laid out in the context font, from what was laid out before when the same text was
