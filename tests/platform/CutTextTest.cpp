@@ -270,7 +270,7 @@ TEST_F(CutTextTest, AWrappingLabelShowsWholeLinesWhereQtPlacesThem) {
         const QFont font = layoutFont(size, false);
         plain->setFont(font);
         plain->resize(width, 1000);
-        plain->setText(QString("Battle\n").repeated(10).chopped(1));
+        plain->setText(Gui::shortLines(10));
         std::vector<double> rows;
         for (const Gui::PaintedText& line : Gui::paintedLines(Gui::paintedTexts(plain)))
             rows.push_back(line.baseline);

@@ -3,11 +3,6 @@
 
 namespace {
 
-// Qt's layout places lines of one font alike, whatever they say.
-QString shortLines(int lines) {
-    return QString("Battle\n").repeated(lines).chopped(1);
-}
-
 int heightOf(const QFont& font, int width, int flags, const QString& text) {
     return QFontMetrics(font)
         .boundingRect(QRect(0, 0, width, 100000), Qt::AlignLeft | Qt::AlignTop | flags, text)
@@ -17,6 +12,10 @@ int heightOf(const QFont& font, int width, int flags, const QString& text) {
 } // namespace
 
 namespace Gui {
+
+QString shortLines(int lines) {
+    return QString("Battle\n").repeated(lines).chopped(1);
+}
 
 int heightOfLines(const QFont& font, int lines) {
     return heightOf(font, 1000, 0, shortLines(lines));

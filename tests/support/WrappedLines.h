@@ -7,6 +7,9 @@
 
 namespace Gui {
 
+// A text of that many lines of one short word each: Qt's layout places the lines of one font
+// alike, whatever they say.
+QString shortLines(int lines);
 // The height that Qt's layout needs for that many lines of the font.
 int heightOfLines(const QFont& font, int lines);
 // How many lines of the font lie whole in that height, as Qt's layout places them.
