@@ -3,9 +3,13 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
+
+const QString Ellipsis(u'\u2026');
 
 // The letters a caption shows: "&" marks the next letter as its mnemonic, "&&" shows one "&".
 QString shownLetters(const QString& caption) {
@@ -19,10 +23,21 @@ QString shownLetters(const QString& caption) {
     return shown;
 }
 
-// Whether every pixel of the letters, drawn from x on, lies in the columns from 0 up to room.
-// They are drawn to be sure: the painter places each glyph on the pixel grid in its own way, and
-// a letter's pixels may stop short of its advance or reach past it.
-bool inkWithin(const QFont& font, const QString& letters, qreal x, int room) {
+// Where a caption may be cut: between its letters, never between a mnemonic's "&" and the
+// letter it marks. The last place is the caption's end.
+std::vector<qsizetype> cutPlaces(const QString& caption, bool mnemonics) {
+    std::vector<qsizetype> places{0};
+    for (qsizetype i = 0; i < caption.size();) {
+        i += mnemonics && caption[i] == u'&' && i + 1 < caption.size() ? 2 : 1;
+        places.push_back(i);
+    }
+    return places;
+}
+
+// The columns that the letters' pixels take, drawn from x on. They are drawn to be sure: the
+// painter places each glyph on the pixel grid in its own way, and a letter's pixels may stop
+// short of its advance or reach past it.
+InkColumns inkOf(const QFont& font, const QString& letters, qreal x) {
     const QFontMetricsF metrics(font);
     const int margin = static_cast<int>(std::ceil(metrics.height()));
     const int start = static_cast<int>(std::floor(x));
@@ -34,28 +49,66 @@ bool inkWithin(const QFont& font, const QString& letters, qreal x, int room) {
         painter.setFont(font);
         painter.drawText(QPointF(margin + x - start, margin + metrics.ascent()), letters);
     }
-    const int first = margin - start;
-    const int end = first + room;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int column = 0; column < image.width(); ++column)
-            if (qAlpha(line[column]) != 0 && (column < first || column >= end))
-                return false;
-    }
-    return true;
+    const InkColumns ink = inkColumns(image);
+    return ink.first < ink.end ? InkColumns{ink.first - margin + start, ink.end - margin + start}
+                               : ink;
+}
+
+// Whether every pixel of the letters shows in the room, where the alignment places them. Qt
+// clips a text at the room's edges only where its advance is wider than the room; a text that
+// is not keeps what its first letter reaches left of its place, as Qt always draws it.
+bool fitsIn(const QFont& font, const QString& letters, int room, Qt::Alignment alignment) {
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(letters);
+    const qreal over = advance - room;
+    const qreal start = alignment & Qt::AlignRight     ? -over
+                        : alignment & Qt::AlignHCenter ? -over / 2
+                                                       : 0;
+    const InkColumns ink = inkOf(font, letters, start);
+    return ink.end <= room && (ink.first >= 0 || advance <= room);
 }
 
 } // namespace
+
+InkColumns inkColumns(const QImage& image) {
+    InkColumns ink{image.width(), 0};
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int column = 0; column < image.width(); ++column)
+            if (qAlpha(line[column]) != 0) {
+                ink.first = std::min(ink.first, column);
+                ink.end = std::max(ink.end, column + 1);
+            }
+    }
+    return ink.first < ink.end ? ink : InkColumns{};
+}
 
 QString fittedText(const QFont& font, const QString& text, int room, Qt::Alignment alignment,
                    int flags) {
     const QString cut = QFontMetrics(font).elidedText(text, Qt::ElideRight, room, flags);
     if (cut == text)
         return text;
-    const QString letters = flags & Qt::TextShowMnemonic ? shownLetters(text) : text;
-    const qreal over = QFontMetricsF(font).horizontalAdvance(letters) - room;
-    const qreal start = alignment & Qt::AlignRight     ? -over
-                        : alignment & Qt::AlignHCenter ? -over / 2
-                                                       : 0;
-    return inkWithin(font, letters, start, room) ? text : cut;
+    const bool mnemonics = flags & Qt::TextShowMnemonic;
+    const auto fits = [&](const QString& caption) {
+        return fitsIn(font, mnemonics ? shownLetters(caption) : caption, room, alignment);
+    };
+    if (fits(text))
+        return text;
+    // Qt keeps the letters whose advances leave room for the advance of "…", but the dots end
+    // short of that advance, so a letter more often fits: from Qt's cut on, a letter more while
+    // it fits, or a letter less until one fits.
+    const std::vector<qsizetype> places = cutPlaces(text, mnemonics);
+    const auto shortened = [&](size_t place) { return text.left(places[place]) + Ellipsis; };
+    const qsizetype kept = cut.endsWith(Ellipsis) ? cut.size() - 1 : 0;
+    size_t place = 0;
+    while (place + 1 < places.size() && places[place + 1] <= kept)
+        ++place;
+    bool fitting = fits(shortened(place));
+    if (fitting) {
+        while (place + 2 < places.size() && fits(shortened(place + 1)))
+            ++place;
+    } else {
+        while (place > 0 && !fitting)
+            fitting = fits(shortened(--place));
+    }
+    return fitting ? shortened(place) : cut;
 }

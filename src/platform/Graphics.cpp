@@ -105,6 +105,15 @@ void Graphics::drawString(const std::string& text, int32_t x, int32_t y, int32_t
                shapedText(state_.textFont, state_.textSize, state_.bold, shown), x, y);
 }
 
+void Graphics::drawStringInside(const std::string& text, int32_t x, int32_t y) {
+    ShapedText& shaped = shapedText(state_.textFont, state_.textSize, state_.bold, latin1(text));
+    const int32_t end = inkEnd(shaped);
+    if (end > width())
+        drawString(text, 0, y, width());
+    else
+        drawShaped(target_, state_.foreColor, shaped, std::min(x, width() - end), y);
+}
+
 int32_t Graphics::stringWidth(const std::string& text) const {
     QFontMetrics m(contextFont(state_.textFont, state_.textSize, state_.bold));
     return m.horizontalAdvance(

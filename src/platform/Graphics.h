@@ -40,6 +40,10 @@ class Graphics {
     // The text on one line from x, as far as the room from x on: a text whose letters reach past
     // it ends with its last whole letters and "…" instead of being cut through a letter.
     void drawString(const std::string& text, int32_t x, int32_t y, int32_t room);
+    // The text on one line from x, kept inside the picture: a text whose letters would reach past
+    // its right edge is drawn as far left as they need, but not left of its left edge; only a
+    // text wider than the whole picture is drawn from there and ends with "…".
+    void drawStringInside(const std::string& text, int32_t x, int32_t y);
     int32_t stringWidth(const std::string& text) const;
     int32_t textHeight() const;
     int32_t textAscent() const;

@@ -1,9 +1,13 @@
 #include "platform/ShapedText.h"
 #include "platform/ControlImpl.h"
+#include "platform/FittedText.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTextLayout>
+#include <cmath>
 #include <limits>
 #include <tuple>
 #include <unordered_map>
@@ -76,8 +80,7 @@ QFont contextFont(const std::string& family, int32_t size, bool bold) {
     return f;
 }
 
-const ShapedText& shapedText(const std::string& family, int32_t size, bool bold,
-                             const QString& text) {
+ShapedText& shapedText(const std::string& family, int32_t size, bool bold, const QString& text) {
     ShapedTexts& shaped = shapedTexts();
     Key key{family, size, bold, text};
     auto found = shaped.find(key);
@@ -99,4 +102,25 @@ const ShapedText& shapedText(const std::string& family, int32_t size, bool bold,
     s.ascent = line.ascent();
     s.advance = line.horizontalAdvance();
     return shaped.emplace(std::move(key), std::move(s)).first->second;
+}
+
+int inkEnd(ShapedText& shaped) {
+    if (shaped.inkEnd)
+        return *shaped.inkEnd;
+    // Room around the line for letters that reach past their advance or line; the baseline on a
+    // whole pixel, as where the text is drawn.
+    const int ascent = static_cast<int>(std::ceil(shaped.ascent));
+    const int margin = 2 * ascent + 2;
+    QImage image(static_cast<int>(std::ceil(shaped.advance)) + 2 * margin, ascent + 2 * margin,
+                 QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        for (const QGlyphRun& run : shaped.runs)
+            painter.drawGlyphRun(QPointF(margin, margin + ascent - shaped.ascent), run);
+    }
+    const InkColumns ink = inkColumns(image);
+    const int end = ink.first < ink.end ? ink.end - margin : 0;
+    shaped.inkEnd = end;
+    return end;
 }

@@ -113,22 +113,18 @@ bool WindowRequisition::ListBoxPool_CellTextPaint(Graphics& g, int32_t row, int3
         return true;
     const int32_t baseline = g.height() - 7;
     const std::string text = pool.cell(row, column);
-    // A name too long for the room up to the cell's edge ends with "…" rather than a letter cut
-    // by that edge.
-    const auto draw = [&](const std::string& shown, int32_t x) {
-        g.drawString(shown, x, baseline, g.width() - x);
-    };
-    if (IsPoolGroupRow(row)) {
-        g.setForeColor(GroupText);
-        g.setBold(column == PoolColumnTeam);
-        if (column == PoolColumnTeam)
-            draw(text.size() > 3 ? text.substr(3) : std::string(), 30);
-        else
-            draw(text, 20);
-        return true;
+    const bool group = IsPoolGroupRow(row);
+    g.setForeColor(!group && row == pool.listIndex() ? SelectedTeamText : GroupText);
+    g.setBold(group && column == PoolColumnTeam);
+    if (column == PoolColumnTeam) {
+        // A name too long for the room up to the cell's edge ends with "…" rather than a letter
+        // cut by that edge: the flag or icon stands left of it.
+        const std::string name = !group ? text : text.size() > 3 ? text.substr(3) : std::string();
+        const int32_t x = group ? 30 : 45;
+        g.drawString(name, x, baseline, g.width() - x);
+    } else {
+        // A value wider than its room from x = 20 moves left rather than lose a digit.
+        g.drawStringInside(text, 20, baseline);
     }
-    g.setBold(false);
-    g.setForeColor(row == pool.listIndex() ? SelectedTeamText : GroupText);
-    draw(text, column == PoolColumnTeam ? 45 : 20);
     return true;
 }

@@ -217,7 +217,12 @@ TEST_F(VictoryListEventsTest, TextTakesTheColourOfTheValueShownWithABlackShadow)
 TEST_F(VictoryListEventsTest, NamesTooLongForTheirCellEndWithAnEllipsis) {
     battleWithLocations();
     WindowRozuruRidiv& w = window();
-    for (const std::string name : {"Church", "Church of Saint Michael above the Old Mill Pond"}) {
+    const std::string tooLong = "Church of Saint Michael above the Old Mill Pond";
+    std::vector<std::string> names = {"Church"};
+    // Names that begin further on in the long one are cut at other letters.
+    for (size_t from = 0; from < 12; ++from)
+        names.push_back(tooLong.substr(from));
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         w.ListBoxVL.setCell(0, 0, name);
         Picture background(120, 20);
@@ -236,6 +241,7 @@ TEST_F(VictoryListEventsTest, NamesTooLongForTheirCellEndWithAnEllipsis) {
             });
         ASSERT_TRUE(shown.found);
         EXPECT_TRUE(shown.whole) << shown.shown;
+        EXPECT_TRUE(shown.longest) << shown.shown;
         if (name == "Church")
             EXPECT_EQ(shown.shown, name);
         else

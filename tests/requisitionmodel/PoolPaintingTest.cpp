@@ -4,6 +4,7 @@
 #include "requisitionmodel/PoolColumns.h"
 #include "requisitionmodel/RequisitionFixture.h"
 #include "support/CellText.h"
+#include "support/MeasuredFont.h"
 
 namespace {
 
@@ -177,8 +178,9 @@ TEST_F(PoolPaintingTest, TextsStandAtTheirPlacesInTheirWeights) {
             ASSERT_EQ(label.at(x, y), expected.pixel(x, y) & 0xFFFFFF) << x << "," << y;
 }
 
-// A name too long for the room from its place to the cell's edge ends with its last whole
-// letters and "…" instead of a letter cut by that edge; a name that fits shows whole, as ever.
+// A name too long for the room from its place to the cell's edge ends with as many of its letters
+// as fit whole with "…" instead of a letter cut by that edge; a name that fits shows whole, as
+// ever. Also in a font whose "w" reaches left of its place, which takes nothing from the room.
 TEST_F(PoolPaintingTest, NamesTooLongForTheirCellEndWithAnEllipsis) {
     teams({{0, "US"}});
     ListBox& pool = window().ListBoxPool;
@@ -191,30 +193,84 @@ TEST_F(PoolPaintingTest, NamesTooLongForTheirCellEndWithAnEllipsis) {
         int32_t x;
         bool fits;
     };
-    const Case cases[] = {{0, " US Infantry Army", " Infantry Army", 30, true},
-                          {0, " US " + group, " " + group, 30, false},
-                          {1, "Rifle Squad", "Rifle Squad", 45, true},
-                          {1, team, team, 45, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.cell);
-        pool.setCell(c.row, PoolColumnTeam, c.cell);
-        const Cell background = paint(c.row, PoolColumnTeam);
-        const Cell cell = paint(c.row, PoolColumnTeam);
-        EXPECT_TRUE(window().ListBoxPool_CellTextPaint(*cell.g, c.row, PoolColumnTeam, 0, 0));
-        const QFont font = contextFont("", cell.g->textSize(), cell.g->bold());
-        const QColor colour = qcolor(cell.g->foreColor());
-        const Gui::CellText shown = Gui::cellText(*cell.picture, *background.picture, c.name,
-                                                  [&](QPainter& p, const QString& text) {
-                                                      p.setFont(font);
-                                                      p.setPen(colour);
-                                                      p.drawText(QPointF(c.x, 18), text);
-                                                  });
-        ASSERT_TRUE(shown.found);
-        EXPECT_TRUE(shown.whole) << shown.shown;
-        if (c.fits)
-            EXPECT_EQ(shown.shown, c.name);
-        else
-            EXPECT_TRUE(shown.shown.ends_with("\u2026")) << shown.shown;
+    std::vector<Case> cases = {{0, " US Infantry Army", " Infantry Army", 30, true},
+                               {1, "Rifle Squad", "Rifle Squad", 45, true}};
+    // Names that begin further on in the long ones are cut at other letters.
+    for (size_t from = 0; from < 12; ++from) {
+        cases.push_back({0, " US " + group.substr(from), " " + group.substr(from), 30, false});
+        cases.push_back({1, team.substr(from), team.substr(from), 45, false});
+    }
+    for (const QString& family : {MeasuredFonts::DejaVuSans, MeasuredFonts::UrwGothic}) {
+        const MeasuredFont measured(family);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(family.toStdString() + ": " + c.cell);
+            pool.setCell(c.row, PoolColumnTeam, c.cell);
+            const Cell background = paint(c.row, PoolColumnTeam);
+            const Cell cell = paint(c.row, PoolColumnTeam);
+            EXPECT_TRUE(window().ListBoxPool_CellTextPaint(*cell.g, c.row, PoolColumnTeam, 0, 0));
+            const QFont font = contextFont("", cell.g->textSize(), cell.g->bold());
+            const QColor colour = qcolor(cell.g->foreColor());
+            const Gui::CellText shown = Gui::cellText(*cell.picture, *background.picture, c.name,
+                                                      [&](QPainter& p, const QString& text) {
+                                                          p.setFont(font);
+                                                          p.setPen(colour);
+                                                          p.drawText(QPointF(c.x, 18), text);
+                                                      });
+            ASSERT_TRUE(shown.found);
+            EXPECT_TRUE(shown.whole) << shown.shown;
+            EXPECT_TRUE(shown.longest) << shown.shown;
+            if (c.fits)
+                EXPECT_EQ(shown.shown, c.name);
+            else
+                EXPECT_TRUE(shown.shown.ends_with("\u2026")) << shown.shown;
+        }
+    }
+}
+
+// A team's value that would pass its cell's right edge from x = 20 moves just as far left as its
+// letters need, but not past the cell's left edge; one that fits stays at x = 20, and only a value
+// wider than the whole cell ends with "…". In two fonts whose digits differ in width.
+TEST_F(PoolPaintingTest, ValuesShowWholeInsideTheirCell) {
+    teams({{0, "US"}});
+    ListBox& pool = window().ListBoxPool;
+    pool.setExpanded(0, true);
+    for (const QString& family : {MeasuredFonts::DejaVuSans, MeasuredFonts::LiberationSans}) {
+        const MeasuredFont measured(family);
+        for (int32_t value : {7, 61, 187, 999, 1234, 2147483647}) {
+            const std::string text = app().gmSpaceFormat(value, 3);
+            SCOPED_TRACE(family.toStdString() + ": '" + text + "'");
+            pool.setCell(1, PoolColumnValue, text);
+            const Cell background = paint(1, PoolColumnValue);
+            const Cell cell = paint(1, PoolColumnValue);
+            EXPECT_TRUE(window().ListBoxPool_CellTextPaint(*cell.g, 1, PoolColumnValue, 0, 0));
+            const QFont font = contextFont("", cell.g->textSize(), cell.g->bold());
+            const auto from = [&](int x) {
+                return [&font, x](QPainter& p, const QString& t) {
+                    p.setFont(font);
+                    p.setPen(QColor(0x10, 0x10, 0x10));
+                    p.drawText(QPointF(x, 18), t);
+                };
+            };
+            const QString letters = QString::fromStdString(text);
+            const QSize size(40, 25);
+            int at = 20;
+            Gui::CellText shown = Gui::cellText(*cell.picture, *background.picture, text, from(at));
+            while (!shown.found && at > 0)
+                shown = Gui::cellText(*cell.picture, *background.picture, text, from(--at));
+            ASSERT_TRUE(shown.found);
+            EXPECT_TRUE(shown.whole) << shown.shown << " at " << at;
+            EXPECT_TRUE(shown.longest) << shown.shown << " at " << at;
+            if (Gui::drawnInside(size, letters, from(20))) {
+                EXPECT_EQ(at, 20);
+                EXPECT_EQ(shown.shown, text);
+            } else if (Gui::drawnInside(size, letters, from(0))) {
+                EXPECT_EQ(shown.shown, text);
+                EXPECT_FALSE(Gui::drawnInside(size, letters, from(at + 1))) << at;
+            } else {
+                EXPECT_EQ(at, 0);
+                EXPECT_TRUE(shown.shown.ends_with("\u2026")) << shown.shown;
+            }
+        }
     }
 }
 

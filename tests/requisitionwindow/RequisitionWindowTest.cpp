@@ -157,8 +157,11 @@ TEST_F(RequisitionWindowTest, PoolHeadingsShowWholeWhereTheyFitTheirColumns) {
 }
 
 // A long description that fills its box shows every line that lies whole in it, and no other;
-// with one line more than fit, the last line shown ends with "…".
+// with one line more than fit, the last line shown ends with "…". Measured in a font whose
+// letters stay right of their origin: a line that starts with a letter reaching left of it would
+// lose that pixel column in any label.
 TEST_F(RequisitionWindowTest, ALongDescriptionThatFillsItsBoxShowsOnlyWholeLines) {
+    const MeasuredFont measured;
     WindowRequisition& w = window();
     BattlePtr b = newBattle();
     fill(*b, SideBlue, {1});

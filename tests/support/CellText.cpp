@@ -1,11 +1,9 @@
 #include "support/CellText.h"
 #include "platform/PictureImpl.h"
 
-namespace {
+namespace Gui {
 
-// Whether the drawing leaves no pixel right of the cell, drawn where nothing stops it.
-bool inside(const QImage& cell, const QString& text,
-            const std::function<void(QPainter&, const QString&)>& draw) {
+bool drawnInside(QSize cell, const QString& text, const CellDrawing& draw) {
     QImage wide(cell.width() * 2 + 100, cell.height(), QImage::Format_ARGB32);
     wide.fill(Qt::transparent);
     {
@@ -21,24 +19,24 @@ bool inside(const QImage& cell, const QString& text,
     return true;
 }
 
-} // namespace
-
-namespace Gui {
-
 CellText cellText(const Picture& cell, const Picture& background, const std::string& text,
-                  const std::function<void(QPainter&, const QString&)>& draw) {
+                  const CellDrawing& draw) {
     const QImage& shown = cell.impl().image;
     const QString letters = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QString ellipsis(u'\u2026');
     for (qsizetype n = letters.size(); n > 0; --n) {
-        for (const QString& end : {QString(), QString(u'\u2026')}) {
+        for (const QString& end : {QString(), ellipsis}) {
             const QString start = letters.left(n) + end;
             QImage drawn = background.impl().image.copy();
             {
                 QPainter p(&drawn);
                 draw(p, start);
             }
-            if (drawn == shown)
-                return {true, start.toStdString(), inside(shown, start, draw)};
+            if (drawn != shown)
+                continue;
+            const bool longest = n == letters.size() ||
+                                 !drawnInside(shown.size(), letters.left(n + 1) + ellipsis, draw);
+            return {true, start.toStdString(), drawnInside(shown.size(), start, draw), longest};
         }
     }
     return {};

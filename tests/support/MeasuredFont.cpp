@@ -3,16 +3,14 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
-namespace {
-const QString Family = "DejaVu Sans";
-} // namespace
-
-MeasuredFont::MeasuredFont() : desktop_(QApplication::font()) {
+MeasuredFont::MeasuredFont(const QString& family) : desktop_(QApplication::font()) {
     QFont measured = desktop_;
-    measured.setFamilies({Family});
+    measured.setFamilies({family});
     QApplication::setFont(measured);
-    if (QFontInfo(measured).family() != Family)
-        ADD_FAILURE() << Family.toStdString() << " is not installed: run scripts/install-deps";
+    // A family that several foundries make is named with its foundry: "URW Gothic [UKWN]".
+    const QString found = QFontInfo(measured).family();
+    if (found != family && !found.startsWith(family + " ["))
+        ADD_FAILURE() << family.toStdString() << " is not installed: run scripts/install-deps";
 }
 
 MeasuredFont::~MeasuredFont() {
