@@ -55,16 +55,19 @@ InkColumns inkOf(const QFont& font, const QString& letters, qreal x) {
 }
 
 // Whether every pixel of the letters shows in the room, where the alignment places them. Qt
-// clips a text at the room's edges only where its advance is wider than the room; a text that
-// is not keeps what its first letter reaches left of its place, as Qt always draws it.
-bool fitsIn(const QFont& font, const QString& letters, int room, Qt::Alignment alignment) {
+// clips a text at the room's edges only where its advance is wider than the room, unless told
+// not to clip; a text placed inside the room that is not clipped keeps what its first letter
+// reaches left of its place, as Qt always draws it.
+bool fitsIn(const QFont& font, const QString& letters, int room, Qt::Alignment alignment,
+            int flags) {
     const qreal advance = QFontMetricsF(font).horizontalAdvance(letters);
     const qreal over = advance - room;
     const qreal start = alignment & Qt::AlignRight     ? -over
                         : alignment & Qt::AlignHCenter ? -over / 2
                                                        : 0;
+    const bool clipped = over > 0 && !(flags & Qt::TextDontClip);
     const InkColumns ink = inkOf(font, letters, start);
-    return ink.end <= room && (ink.first >= 0 || advance <= room);
+    return ink.end <= room && (ink.first >= 0 || (start >= 0 && !clipped));
 }
 
 } // namespace
@@ -89,7 +92,7 @@ QString fittedText(const QFont& font, const QString& text, int room, Qt::Alignme
         return text;
     const bool mnemonics = flags & Qt::TextShowMnemonic;
     const auto fits = [&](const QString& caption) {
-        return fitsIn(font, mnemonics ? shownLetters(caption) : caption, room, alignment);
+        return fitsIn(font, mnemonics ? shownLetters(caption) : caption, room, alignment, flags);
     };
     if (fits(text))
         return text;

@@ -10,7 +10,7 @@
 // advance is a little too wide but whose last letter ends inside the room is drawn whole, as Qt
 // always drew it); otherwise as many of its first letters as fit whole with "…" after them.
 // Measured in the font the text is drawn in; flags are Qt's text flags, Qt::TextShowMnemonic where
-// "&" marks a mnemonic.
+// "&" marks a mnemonic, Qt::TextDontClip where nothing clips the text at the room's edges.
 QString fittedText(const QFont& font, const QString& text, int room,
                    Qt::Alignment alignment = Qt::AlignLeft, int flags = 0);
 

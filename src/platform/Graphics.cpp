@@ -99,8 +99,8 @@ void Graphics::drawString(const std::string& text, int32_t x, int32_t y, int32_t
         drawShaped(target_, state_.foreColor, shaped, x, y);
         return;
     }
-    const QString shown =
-        fittedText(contextFont(state_.textFont, state_.textSize, state_.bold), whole, room);
+    const QString shown = fittedText(contextFont(state_.textFont, state_.textSize, state_.bold),
+                                     whole, room, Qt::AlignLeft, Qt::TextDontClip);
     drawShaped(target_, state_.foreColor,
                shapedText(state_.textFont, state_.textSize, state_.bold, shown), x, y);
 }

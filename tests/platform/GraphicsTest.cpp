@@ -1,6 +1,9 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/PictureImpl.h"
+#include "platform/ShapedText.h"
+#include "support/CellText.h"
+#include "support/MeasuredFont.h"
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -226,6 +229,37 @@ TEST(Graphics, TextFollowsTheApplicationsFont) {
     EXPECT_EQ(pixelsUnlikeThePainters(c), 0);
     QGuiApplication::setFont(before);
     EXPECT_EQ(pixelsUnlikeThePainters(c), 0);
+}
+
+// A text too long for its room from x keeps as many of its letters as fit whole there, with "…"
+// after them; what its first letter reaches left of x takes nothing from the room, where nothing
+// clips the text. At every room from 40 to 150 pixels, in a font whose "A" reaches left of its
+// place.
+TEST(Graphics, ATextCutToItsRoomKeepsAsManyLettersAsFitWhole) {
+    const MeasuredFont measured(MeasuredFonts::UrwGothic);
+    const std::string text = "Aufklaerungs-Abteilung";
+    const QFont font = contextFont("", 12, false);
+    const auto draw = [&](QPainter& p, const QString& shown) {
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(10, 18), shown);
+    };
+    int cut = 0;
+    for (int32_t room = 40; room <= 150; ++room) {
+        SCOPED_TRACE(room);
+        Picture background(10 + room, 25);
+        background.graphics().clearRect(0, 0, 10 + room, 25);
+        Picture cell(10 + room, 25);
+        cell.graphics().clearRect(0, 0, 10 + room, 25);
+        cell.graphics().setTextSize(12);
+        cell.graphics().drawString(text, 10, 18, room);
+        const Gui::CellText shown = Gui::cellText(cell, background, text, draw);
+        ASSERT_TRUE(shown.found);
+        EXPECT_TRUE(shown.whole) << shown.shown;
+        EXPECT_TRUE(shown.longest) << shown.shown;
+        cut += shown.shown != text;
+    }
+    EXPECT_GT(cut, 0);
 }
 
 } // namespace
