@@ -1,8 +1,9 @@
 #pragma once
 // Platform-internal: a one-line text as it fits the room that a control draws it in.
 #include <QFont>
-#include <QImage>
 #include <QString>
+
+class QImage;
 
 // A text that Qt draws into a room too narrow for it is clipped at the room's edges, wherever
 // they fall, often through a letter. This gives the text to draw there instead: the text itself

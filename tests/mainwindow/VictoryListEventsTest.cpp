@@ -211,9 +211,9 @@ TEST_F(VictoryListEventsTest, TextTakesTheColourOfTheValueShownWithABlackShadow)
     EXPECT_FALSE(holds(below, rgb(0, 0, 0)));
 }
 
-// A name too long for its cell ends with its last whole letters and "…", the shadow cut just as
-// the text, instead of both being cut through a letter by the cell's edge; a name that fits
-// shows whole, as ever.
+// A name too long for its cell ends with as many of its letters as fit whole and "…", the shadow
+// cut just as the text, instead of both being cut through a letter by the cell's edge; a name
+// that fits shows whole, as ever.
 TEST_F(VictoryListEventsTest, NamesTooLongForTheirCellEndWithAnEllipsis) {
     battleWithLocations();
     WindowRozuruRidiv& w = window();

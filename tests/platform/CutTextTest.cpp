@@ -335,12 +335,12 @@ TEST_F(CutTextTest, AWrappingLabelShowsWholeLinesWhereQtPlacesThem) {
                             } else {
                                 const std::string& last = shown.back().text;
                                 ASSERT_TRUE(last.ends_with(Ellipsis)) << last;
-                                const std::string kept = last.substr(0, last.size() - 3);
+                                const std::string kept =
+                                    last.substr(0, last.size() - Ellipsis.size());
                                 ASSERT_TRUE(rest.starts_with(kept)) << last;
                                 // A letter more would not show whole.
-                                oneLine->setText(
-                                    QString::fromStdString(rest.substr(0, kept.size() + 1)) +
-                                    QChar(u'\u2026'));
+                                oneLine->setText(QString::fromStdString(
+                                    rest.substr(0, kept.size() + 1) + Ellipsis));
                                 EXPECT_FALSE(Gui::paintedTexts(oneLine).front().whole) << last;
                             }
                             if (spaces && lines == fit) {
